@@ -21,6 +21,12 @@ Director::~Director() {
     alive = false;
 }
 
+bool Director::createView(const std::string& title, Rect rect, float zoom) {
+    if (!viewCreator_ || !viewCreator_(title, rect, zoom)) return false;
+    hasView_ = true;
+    return true;
+}
+
 void Director::setDesignResolutionSize(Size size, ResolutionPolicy) { designSize_ = size; }
 
 void Director::setFrameSize(int pixelWidth, int pixelHeight) {

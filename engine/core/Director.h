@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/ActionManager.h"
 #include "engine/core/Geometry.h"
@@ -36,6 +37,15 @@ public:
     Affine designToFrameTransform() const;
     int getFrameWidth() const { return frameWidth_; }
     int getFrameHeight() const { return frameHeight_; }
+
+    // The rendering view. The host either supplies one before the launch hook runs or lets the
+    // game ask for a window through the creator it installs.
+    using ViewCreator = std::function<bool(const std::string& title, Rect rect, float zoom)>;
+    void setViewCreator(ViewCreator creator) { viewCreator_ = std::move(creator); }
+    bool hasView() const { return hasView_; }
+    void setHasView(bool has) { hasView_ = has; }
+    // Asks the host for a window view; false when there is no creator or it failed.
+    bool createView(const std::string& title, Rect rect, float zoom);
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -80,6 +90,8 @@ private:
     Director() = default;
     ~Director();
 
+    ViewCreator viewCreator_;
+    bool hasView_ = false;
     Size designSize_{1136, 640};
     int frameWidth_ = 1136;
     int frameHeight_ = 640;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ class Renderer;
 struct TouchListener;
 struct KeyListener;
 
+// What a node shows beyond its geometry, for the script driver's dump and selectors.
+// Each kind fills in the fields it has.
+struct NodeProperties {
+    std::optional<std::string> text;
+    std::optional<std::string> picture;
+    std::optional<bool> selected;
+    std::optional<bool> bright;
+    std::optional<bool> enabled;
+    std::optional<float> percent;
+};
+
 inline constexpr int kNoTag = -1;
 inline constexpr int kRepeatForever = -1;
 
@@ -26,6 +38,7 @@ public:
 
     // The name the script driver's `dump` and `class=` selectors use.
     virtual const char* className() const { return "Node"; }
+    virtual void describe(NodeProperties& out) const {}
 
     // -- identity
     int getTag() const { return tag_; }

@@ -6,15 +6,19 @@ namespace engine {
 class Node;
 }
 
+class CropDynamicData;
+
 class FarmFieldPort {
 public:
     virtual ~FarmFieldPort() = default;
 
     virtual void changeLandState(int landId, int state) = 0;
-    virtual void changeLandNature(int landId) = 0;
-    virtual void saw(int landId, int cropId) = 0;
-    virtual void harvestCrop(int landId) = 0;
-    virtual void changeCropState(int cropId) = 0;
+    virtual void changeLandNature(int landId, int nature, int value) = 0;
+    // Puts a new crop on its plot.
+    virtual void saw(const CropDynamicData& crop) = 0;
+    // The crop with that id plays its harvest.
+    virtual void harvestCrop(int cropId) = 0;
+    virtual void changeCropState(int cropId, int state) = 0;
     // The farm field layer itself, for panels that are added inside it.
     virtual engine::Node* fieldNode() = 0;
 };

@@ -1,0 +1,94 @@
+// Headless run loop. Before each frame every request in flight is waited for (bounded) and delivered,
+// so a script sees the same replies in the same order every time.
+#include "host/HeadlessHost.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Director.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace host {
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr double kNetworkWaitSeconds = 15;
+}  // namespace
+
+HeadlessHost::HeadlessHost(HostRuntime& runtime, engine::AppHooks& app) : runtime_(runtime), app_(app) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::runFrames(int count) {
+    auto* director = engine::Director::getInstance();
+    for (int i = 0; i < count && !director->isEndRequested(); ++i) {
+        runtime_.http().waitForAll(kNetworkWaitSeconds);
+        runtime_.http().deliverCompleted();
+        director->applyPendingScene();
+        director->tick(kFrameSeconds);
+        engine::DeviceClock::advance(kFrameSeconds);
+    }
+}
+
+bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
+    std::filesystem::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    engine::Director::getInstance()->drawScene(*renderer_);
+    if (!renderer_->screenshot(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+int HeadlessHost::runTour(ScriptDriver& driver) {
+    std::string folder = runtime_.options().screenshotDir;
+    if (folder.empty()) folder = runtime_.options().dataDir + "/screenshots";
+    const std::string steps[] = {"wait 1", "screenshot \"" + folder + "/start.png\"", "wait 5",
+                                 "screenshot \"" + folder + "/later.png\""};
+    for (const std::string& step : steps) {
+        std::string answer = driver.execute(step);
+        if (!driver.lastSucceeded()) {
+            std::cerr << answer << "\n";
+            return 1;
+        }
+    }
+    std::cout << "farm: no display, ran headless; screenshots in " << folder << "\n";
+    return 0;
+}
+
+int HeadlessHost::run() {
+    engine::DeviceClock::useVirtual(engine::DeviceClock::nowPrecise());
+    renderer_ = engine::SdlRenderer::createOffscreen();
+    if (!renderer_) {
+        std::cerr << "farm: cannot make the offscreen renderer\n";
+        return 1;
+    }
+    auto* director = engine::Director::getInstance();
+    director->setFrameSize(renderer_->getPixelWidth(), renderer_->getPixelHeight());
+    director->setHasView(true);
+    app_.launchFinished();
+
+    ScriptDriver driver(DriverEnvironment{
+        [this](int frames) { runFrames(frames); },
+        [this](const std::string& path, std::string& error) { return screenshot(path, error); },
+        [this] { return runtime_.http().takeRequestsJson(); },
+    });
+
+    const HostOptions& o = runtime_.options();
+    if (!o.scriptFile.empty()) {
+        std::ifstream in(o.scriptFile);
+        if (!in) {
+            std::cerr << "farm: cannot read the script " << o.scriptFile << "\n";
+            return 1;
+        }
+        return driver.run(in, std::cout, true) ? 0 : 1;
+    }
+    if (o.readStdin) return driver.run(std::cin, std::cout, false) ? 0 : 1;
+    return runTour(driver);
+}
+
+}  // namespace host

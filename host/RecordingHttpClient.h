@@ -1,0 +1,34 @@
+// Wraps the real HTTP client: remembers every request for the script driver's `requests`, and
+// applies a scene change a reply asked for as soon as that reply's handler returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpRequest.h"
+
+namespace host {
+
+class RecordingHttpClient : public engine::HttpClient {
+public:
+    explicit RecordingHttpClient(engine::HttpClient& inner) : inner_(inner) {}
+
+    void send(engine::HttpRequest request) override;
+    void deliverCompleted() override { inner_.deliverCompleted(); }
+    bool waitForAll(double seconds) override { return inner_.waitForAll(seconds); }
+    size_t inFlight() const override { return inner_.inFlight(); }
+
+    // The requests sent since the last call, as a JSON array of {method, url, body}.
+    std::string takeRequestsJson();
+
+private:
+    struct Sent {
+        std::string url;
+        std::string body;
+    };
+    engine::HttpClient& inner_;
+    std::vector<Sent> sent_;
+};
+
+}  // namespace host

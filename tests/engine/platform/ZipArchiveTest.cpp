@@ -1,0 +1,213 @@
+// Zip archives from memory: entries in order, extraction with sub-folders and replacement, and no
+// write outside the target folder, through a link, or from a damaged archive.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "engine/platform/ZipArchive.h"
+
+using engine::ZipArchive;
+namespace fs = std::filesystem;
+
+namespace {
+struct EntrySpec {
+    std::string name;
+    std::string bytes;
+    enum Kind { File, Folder, StoredFile, LinkAttributes } kind = File;
+};
+
+// Builds the archive with libzip, in memory.
+std::vector<char> makeZip(const std::vector<EntrySpec>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(out);
+    zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+    for (const auto& e : entries) {
+        if (e.kind == EntrySpec::Folder) {
+            EXPECT_GE(zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8), 0) << e.name;
+            continue;
+        }
+        zip_source_t* data = zip_source_buffer(archive, e.bytes.data(), e.bytes.size(), 0);
+        zip_int64_t index = zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
+        EXPECT_GE(index, 0) << e.name;
+        if (e.kind == EntrySpec::StoredFile) zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        if (e.kind == EntrySpec::LinkAttributes) {
+            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
+        }
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    zip_source_open(out);
+    zip_source_seek(out, 0, SEEK_END);
+    std::vector<char> bytes(static_cast<size_t>(zip_source_tell(out)));
+    zip_source_seek(out, 0, SEEK_SET);
+    zip_source_read(out, bytes.data(), bytes.size());
+    zip_source_close(out);
+    zip_source_free(out);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Every path below `folder`, relative to it, links included and not followed.
+std::vector<std::string> tree(const fs::path& folder) {
+    std::vector<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        paths.push_back(fs::relative(it->path(), folder).string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+ZipArchive open(const std::vector<char>& bytes) {
+    ZipArchive archive;
+    EXPECT_TRUE(archive.openFromMemory(bytes));
+    return archive;
+}
+}  // namespace
+
+TEST(ZipArchiveTest, WalksFileEntriesInArchiveOrderWithTheirBytes) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    ZipArchive archive = open(makeZip({
+        {"4_12.png", png},
+        {"nested/", "", EntrySpec::Folder},
+        {"nested/deeper/1_3.png", "second"},
+        {"empty.txt", ""},
+    }));
+    std::vector<std::pair<std::string, std::string>> seen;
+    archive.forEachEntry([&](const ZipArchive::Entry& entry) {
+        seen.emplace_back(entry.name, std::string(entry.bytes.begin(), entry.bytes.end()));
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"4_12.png", png}, {"nested/deeper/1_3.png", "second"}, {"empty.txt", ""}}));
+}
+
+TEST(ZipArchiveTest, ExtractsIntoSubFoldersAndReplacesExistingFiles) {
+    TempFolder tmp;
+    const fs::path target = tmp / "writable";
+    fs::create_directories(target);
+    std::ofstream(target / "4_12.png") << "an older picture that is longer";
+    ZipArchive archive = open(makeZip({
+        {"4_12.png", "new"},
+        {"nested/", "", EntrySpec::Folder},
+        {"nested/deeper/1_3.png", "deep"},
+        {"./dotted//name.png", "normalised"},
+        {"link-like", "/etc/passwd", EntrySpec::LinkAttributes},
+    }));
+    EXPECT_EQ(archive.extractAll(target), 4);
+    EXPECT_EQ(readText(target / "4_12.png"), "new");
+    EXPECT_EQ(readText(target / "nested/deeper/1_3.png"), "deep");
+    EXPECT_EQ(readText(target / "dotted/name.png"), "normalised");
+    // An entry marked as a link is written as a plain file: extraction never makes links.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target / "link-like")));
+    EXPECT_EQ(tree(target), (std::vector<std::string>{"4_12.png", "dotted", "dotted/name.png", "link-like", "nested",
+                                                      "nested/deeper", "nested/deeper/1_3.png"}));
+}
+
+TEST(ZipArchiveTest, NamesThatLeaveTheFolderAreSkippedWithALogLine) {
+    TempFolder tmp;
+    const fs::path target = tmp / "writable";
+    const std::string absolute = tmp / "absolute.png";
+    const std::string names[] = {"../x", "/etc/x", absolute, "a/../../x", "a/../x", "..", "./../x", "a/b/../../../x"};
+    for (const auto& name : names) {
+        LogCapture log;
+        ZipArchive archive = open(makeZip({{name, "escaped"}, {"ok.png", "fine"}}));
+        EXPECT_EQ(archive.extractAll(target), 1) << name;
+        EXPECT_TRUE(log.contains(name)) << name;
+        EXPECT_EQ(tree(target), std::vector<std::string>{"ok.png"}) << name;
+        EXPECT_EQ(tree(tmp.path()), (std::vector<std::string>{"writable", "writable/ok.png"})) << name;
+    }
+    EXPECT_FALSE(fs::exists("/etc/x"));
+}
+
+TEST(ZipArchiveTest, NothingIsWrittenThroughASymbolicLink) {
+    TempFolder tmp;
+    const fs::path target = tmp / "writable";
+    const fs::path outside = tmp / "outside";
+    fs::create_directories(target / "sub");
+    fs::create_directories(outside);
+    std::ofstream(outside / "victim.txt") << "keep";
+    fs::create_directory_symlink(outside, target / "linked folder");
+    fs::create_directory_symlink(outside, target / "sub/inner");
+    fs::create_symlink(outside / "victim.txt", target / "linked file");
+    fs::create_symlink(outside / "created.txt", target / "dangling");
+
+    LogCapture log;
+    ZipArchive archive = open(makeZip({
+        {"linked folder/x.png", "through a folder link"},
+        {"sub/inner/deep/y.png", "through a nested link"},
+        {"linked file", "over the victim"},
+        {"dangling", "through a dangling link"},
+        {"sub/ok.png", "fine"},
+    }));
+    EXPECT_EQ(archive.extractAll(target), 1);
+    EXPECT_EQ(readText(target / "sub/ok.png"), "fine");
+    EXPECT_EQ(tree(outside), std::vector<std::string>{"victim.txt"});
+    EXPECT_EQ(readText(outside / "victim.txt"), "keep");
+    EXPECT_TRUE(fs::is_symlink(target / "linked file"));
+    EXPECT_TRUE(fs::is_symlink(target / "dangling"));
+    for (const char* name : {"linked folder/x.png", "sub/inner/deep/y.png", "linked file", "dangling"}) {
+        EXPECT_TRUE(log.contains(name)) << name;
+    }
+}
+
+TEST(ZipArchiveTest, ADamagedArchiveWritesNothingAndDoesNotCrash) {
+    const std::vector<char> good = makeZip({{"a.png", std::string(4000, 'a')}, {"b.png", "bbbb"}});
+    std::vector<char> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    std::vector<char> tail(good.end() - 30, good.end());
+    const std::string garbage = "PK\x03\x04 this is not really an archive at all";
+    struct Case {
+        std::string label;
+        std::vector<char> bytes;
+    } cases[] = {
+        {"garbage", {garbage.begin(), garbage.end()}},
+        {"first half", truncated},
+        {"last bytes", tail},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        LogCapture log;
+        ZipArchive archive;
+        EXPECT_FALSE(archive.openFromMemory(c.bytes)) << c.label;
+        EXPECT_FALSE(archive.isOpen()) << c.label;
+        EXPECT_EQ(archive.extractAll(tmp / "writable"), 0) << c.label;
+        EXPECT_TRUE(tree(tmp.path()).empty()) << c.label;
+        EXPECT_FALSE(log.lines().empty()) << c.label;
+    }
+}
+
+TEST(ZipArchiveTest, AnEntryWhoseDataIsCorruptIsNotWritten) {
+    const std::string marker = "MARKER-CONTENT-THAT-IS-STORED-AS-IS";
+    std::vector<char> bytes = makeZip({{"bad.png", marker, EntrySpec::StoredFile}, {"good.png", "fine"}});
+    auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+    ASSERT_NE(at, bytes.end());
+    at[3] = 'X';
+    TempFolder tmp;
+    LogCapture log;
+    ZipArchive archive = open(bytes);
+    EXPECT_EQ(archive.extractAll(tmp / "writable"), 1);
+    EXPECT_EQ(tree(tmp / "writable"), std::vector<std::string>{"good.png"});
+    EXPECT_TRUE(log.contains("bad.png"));
+}
+
+TEST(ZipArchiveTest, AnEntryBeyondTheSizeLimitIsSkipped) {
+    const std::string huge(ZipArchive::kMaxEntryBytes + 1, '\0');
+    ZipArchive archive = open(makeZip({{"huge.png", huge}, {"small.png", "ok"}}));
+    TempFolder tmp;
+    LogCapture log;
+    EXPECT_EQ(archive.extractAll(tmp / "writable"), 1);
+    EXPECT_EQ(tree(tmp / "writable"), std::vector<std::string>{"small.png"});
+    EXPECT_TRUE(log.contains("huge.png"));
+}

@@ -1,0 +1,89 @@
+// The test server: fixed start time, 1000 PBKDF2 rounds, an in-memory or file database.
+#include "server/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace farmserver::testing {
+
+TestServer::TestServer(std::string databasePath, std::function<void(ServerConfig&)> adjust) {
+    ServerConfig config;
+    config.databasePath = std::move(databasePath);
+    config.passwordIterations = 1000;
+    config.clock = [this] { return now_.load(); };
+    config.log = [this](std::string_view line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        log_.emplace_back(line);
+    };
+    config.smsSender = [this](const std::string&, const std::string& code) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sentCodes_.push_back(code);
+        return true;
+    };
+    if (adjust) adjust(config);
+    server_ = std::make_unique<GameServer>(config);
+    if (!server_->start()) {
+        ADD_FAILURE() << "the server did not start: " << (log_.empty() ? std::string() : log_.back());
+        return;
+    }
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+    client_->set_read_timeout(30, 0);
+}
+
+TestServer::~TestServer() {
+    client_.reset();
+    server_.reset();
+}
+
+httplib::Result TestServer::send(const std::string& method, const std::string& absolutePath, const std::string& body,
+                                 const std::string& contentType) {
+    if (method == "GET") return client_->Get(absolutePath.c_str());
+    return client_->Post(absolutePath.c_str(), body, contentType.c_str());
+}
+
+rapidjson::Document TestServer::api(const std::string& path, const std::string& body) {
+    rapidjson::Document document;
+    auto result = send("POST", "/v3/www/index.php/api/" + path, body);
+    if (!result) {
+        ADD_FAILURE() << path << ": no HTTP exchange";
+        document.SetObject();
+        return document;
+    }
+    EXPECT_EQ(result->status, 200) << path;
+    document.Parse(result->body.c_str());
+    EXPECT_FALSE(document.HasParseError()) << path << ": " << result->body;
+    if (document.HasParseError()) document.SetObject();
+    return document;
+}
+
+TestPlayer TestServer::quickRegister() {
+    const auto token = api("user/requestRegisterToken", std::string("pky=") + kAccessKey);
+    if (!token.HasMember("data")) {
+        ADD_FAILURE() << "no registration token";
+        return {};
+    }
+    const auto reply =
+        api("user/flashregister", std::string("pky=") + kAccessKey + "&token=" + token["data"]["token"].GetString());
+    if (!reply.HasMember("data")) {
+        ADD_FAILURE() << "quick registration refused";
+        return {};
+    }
+    const auto& data = reply["data"];
+    return {std::atoll(data["u_id"].GetString()), data["sess_key"].GetString(), data["u_username"].GetString(),
+            data["pre_password"].GetString()};
+}
+
+std::string TestServer::sessionFields(const TestPlayer& player) {
+    return "user_id=" + std::to_string(player.id) + "&sess_key=" + player.sessKey;
+}
+
+std::vector<std::string> TestServer::logLines() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return log_;
+}
+
+std::vector<std::string> TestServer::sentCodes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sentCodes_;
+}
+
+}  // namespace farmserver::testing
