@@ -3,7 +3,7 @@
 #pragma once
 
 class FarmFieldPort;
-class StartLayer;
+class StartScreenPort;
 class GameDailLayer;
 class SignLayer;
 class ManureShopLayer;
@@ -18,7 +18,7 @@ public:
     void releaseData();
 
     FarmFieldPort* gameLayer = nullptr;
-    StartLayer* startLayer = nullptr;
+    StartScreenPort* startLayer = nullptr;
     GameDailLayer* dailLayer = nullptr;
     SignLayer* signLayer = nullptr;
     ManureShopLayer* manureShopLayer = nullptr;

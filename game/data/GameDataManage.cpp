@@ -11,7 +11,7 @@
 #include "game/app/NotificationNames.h"
 #include "game/data/ItemKind.h"
 #include "game/data/SaturatingMath.h"
-#include "game/data/StartScreenPort.h"
+#include "game/app/StartScreenPort.h"
 #include "game/data/StoreRequestPort.h"
 
 // [SECTION] life cycle
@@ -20,7 +20,6 @@ namespace {
 
 GameDataManage* gStore = nullptr;
 StoreRequestPort* gRequestPort = nullptr;
-StartScreenPort* gStartScreenPort = nullptr;
 
 // Null while no farm field is on screen; the data change then happens without it.
 FarmFieldPort* farmField() { return Global::getInstance()->gameLayer; }
@@ -38,7 +37,6 @@ void GameDataManage::clearData() { delete std::exchange(gStore, nullptr); }
 
 void GameDataManage::setRequestPort(StoreRequestPort* port) { gRequestPort = port; }
 
-void GameDataManage::setStartScreenPort(StartScreenPort* port) { gStartScreenPort = port; }
 
 GameDataManage::GameDataManage() { initData(); }
 
@@ -287,7 +285,7 @@ void GameDataManage::setUserDynamicData(std::shared_ptr<UserData> player) {
 
 void GameDataManage::registerData(std::shared_ptr<UserData> player) {
     setUserDynamicData(std::move(player));
-    if (gStartScreenPort) gStartScreenPort->registerSucess();
+    if (StartScreenPort* start = Global::getInstance()->startLayer) start->registerSucess();
 }
 
 void GameDataManage::modifyUserInfo(std::shared_ptr<UserData> fresh) {

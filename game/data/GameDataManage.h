@@ -31,7 +31,6 @@
 #include "game/data/WareHouseOutComeDynamicData.h"
 #include "game/data/WareHouseSeedDynamicData.h"
 
-class StartScreenPort;
 class StoreRequestPort;
 
 // Records of one kind by ascending key; panels iterate it in that order.
@@ -54,10 +53,9 @@ public:
     static GameDataManage* getInstance();
     // Destroys the store; the next getInstance makes a fresh, empty one. The installed ports stay.
     static void clearData();
-    // The server link and the start screen install themselves here; null uninstalls. They are kept
-    // across clearData, because both outlive any one store.
+    // The server link installs itself here; null uninstalls. It is kept across clearData, because the
+    // link outlives any one store.
     static void setRequestPort(StoreRequestPort* port);
-    static void setStartScreenPort(StartScreenPort* port);
 
     void initData();
     void releaseData();

@@ -138,7 +138,7 @@ TEST_F(StoreTest, RegistrationStoresThePlayerBeforeTheStartScreenHearsOfIt) {
     EXPECT_EQ(store().getUserDynamicData(), player);
     EXPECT_EQ(startScreen.playerIdsHeard, std::vector<int>{41});
 
-    GameDataManage::setStartScreenPort(nullptr);
+    Global::getInstance()->startLayer = nullptr;
     store().registerData(freshPlayer());
     EXPECT_EQ(startScreen.playerIdsHeard.size(), 1u) << "nobody to tell once the start screen has gone";
     EXPECT_EQ(store().getUserDynamicData()->coin, 4321) << "a second registration refreshes the held player";

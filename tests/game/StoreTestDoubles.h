@@ -13,7 +13,7 @@
 #include "game/app/FarmFieldPort.h"
 #include "game/app/Global.h"
 #include "game/data/GameDataManage.h"
-#include "game/data/StartScreenPort.h"
+#include "game/app/StartScreenPort.h"
 #include "game/data/StoreRequestPort.h"
 
 class FakeFarmField : public FarmFieldPort {
@@ -56,6 +56,10 @@ class FakeStartScreen : public StartScreenPort {
 public:
     // What the store held as the player when the start screen heard of the registration.
     void registerSucess() override { playerIdsHeard.push_back(GameDataManage::getInstance()->getUserDynamicData()->id); }
+    void loadData() override {}
+    void enterLoadLayer() override {}
+    void initAnimation() override {}
+    void ContinueRegister() override {}
 
     std::vector<int> playerIdsHeard;
 };
@@ -88,13 +92,13 @@ protected:
         GameDataManage::clearData();
         Global::getInstance()->gameLayer = &field;
         GameDataManage::setRequestPort(&requests);
-        GameDataManage::setStartScreenPort(&startScreen);
+        Global::getInstance()->startLayer = &startScreen;
     }
     void TearDown() override {
         GameDataManage::clearData();
         Global::getInstance()->gameLayer = nullptr;
         GameDataManage::setRequestPort(nullptr);
-        GameDataManage::setStartScreenPort(nullptr);
+        Global::getInstance()->startLayer = nullptr;
     }
 
     GameDataManage& store() { return *GameDataManage::getInstance(); }

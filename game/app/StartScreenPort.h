@@ -1,0 +1,20 @@
+// What the server link's replies and the preloads ask of the start screen: the steps of the login,
+// the quick registration and the staged loader. The start layer implements it and holds the
+// `Global` slot `startLayer` while it is on stage; an empty slot means the start screen is gone.
+#pragma once
+
+class StartScreenPort {
+public:
+    virtual ~StartScreenPort() = default;
+
+    // Advances the staged loader by one step.
+    virtual void loadData() = 0;
+    // A login succeeded: remember the credentials if needed, then start the loader.
+    virtual void enterLoadLayer() = 0;
+    // The server accepted this version: title animations, then the automatic login.
+    virtual void initAnimation() = 0;
+    // A quick registration stored the new player.
+    virtual void registerSucess() = 0;
+    // The terms were accepted: ask for a registration token.
+    virtual void ContinueRegister() = 0;
+};
