@@ -111,8 +111,8 @@ Ptr<CallFunc> CallFunc::create(std::function<void()> function) {
 
 void CallFunc::execute() {
     if (!function_) return;
-    std::function<void()> call = function_;  // survives the action being released inside the call
-    call();
+    Ptr<CallFunc> hold(this);  // the call may stop and release this action
+    function_();
 }
 
 }  // namespace engine

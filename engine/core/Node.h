@@ -136,8 +136,11 @@ public:
     // -- input; the listener belongs to the node and is asked only while the node is on stage
     void setTouchListener(std::unique_ptr<TouchListener> listener);
     TouchListener* getTouchListener() const { return touchListener_.get(); }
+    // Shared so that a dispatch can keep the listener alive while one of its handlers runs.
+    std::shared_ptr<TouchListener> shareTouchListener() const { return touchListener_; }
     void setKeyListener(std::unique_ptr<KeyListener> listener);
     KeyListener* getKeyListener() const { return keyListener_.get(); }
+    std::shared_ptr<KeyListener> shareKeyListener() const { return keyListener_; }
 
     // -- drawing
     // Draws this node's own content; `world` maps its node space to design space.
@@ -177,8 +180,8 @@ private:
     Color3 color_ = colors::kWhite;
     bool running_ = false;
     bool clipping_ = false;
-    std::unique_ptr<TouchListener> touchListener_;
-    std::unique_ptr<KeyListener> keyListener_;
+    std::shared_ptr<TouchListener> touchListener_;
+    std::shared_ptr<KeyListener> keyListener_;
 };
 
 // Casts a node to one of the game's own classes; nothing when it is another class.

@@ -13,11 +13,11 @@ NotificationCenter* NotificationCenter::getInstance() {
 void NotificationCenter::addObserver(const void* target, const std::string& name, Handler handler) {
     for (auto& o : observers_) {
         if (o.target == target && o.name == name) {
-            o.handler = std::move(handler);
+            o.handler = std::make_shared<Handler>(std::move(handler));
             return;
         }
     }
-    observers_.push_back(Observer{target, name, std::move(handler), nextId_++});
+    observers_.push_back(Observer{target, name, std::make_shared<Handler>(std::move(handler)), nextId_++});
 }
 
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
@@ -35,8 +35,8 @@ void NotificationCenter::postNotification(const std::string& name) {
     for (unsigned long id : ids) {
         auto it = std::find_if(observers_.begin(), observers_.end(), [&](const Observer& o) { return o.id == id; });
         if (it == observers_.end()) continue;
-        Handler call = it->handler;  // the registration may go away inside the call
-        call();
+        std::shared_ptr<Handler> call = it->handler;
+        if (*call) (*call)();
     }
 }
 

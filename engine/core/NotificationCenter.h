@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ private:
     struct Observer {
         const void* target;
         std::string name;
-        Handler handler;
+        std::shared_ptr<Handler> handler;  // shared so a post keeps it alive through its own removal
         unsigned long id;
     };
     std::vector<Observer> observers_;

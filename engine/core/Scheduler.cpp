@@ -23,7 +23,7 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
     if (!target || repeatCount == 0) return;
     if (Timer* existing = find(target, key)) {
         // Re-scheduling replaces the interval and the callback; it never doubles the timer.
-        existing->callback = std::move(callback);
+        existing->callback = std::make_shared<Callback>(std::move(callback));
         existing->interval = interval;
         existing->remaining = repeatCount;
         existing->delay = delay;
@@ -31,7 +31,7 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
         existing->delayPassed = delay <= 0;
         return;
     }
-    timers_.push_back(Timer{target, key, std::move(callback), interval, repeatCount, delay, 0, delay <= 0, false});
+    timers_.push_back(Timer{target, key, std::make_shared<Callback>(std::move(callback)), interval, repeatCount, delay, 0, delay <= 0, false});
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
@@ -92,8 +92,8 @@ void Scheduler::tick(float dt) {
         bool last = t.remaining != kRepeatForever && --t.remaining == 0;
         if (last) t.dead = true;
         Ptr<Node> hold(t.target);
-        Callback callback = t.callback;  // the entry may be replaced from inside the call
-        callback(dt);
+        std::shared_ptr<Callback> callback = t.callback;
+        if (*callback) (*callback)(dt);
     }
     ticking_ = false;
     std::erase(updates_, nullptr);

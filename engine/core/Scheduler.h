@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ private:
     struct Timer {
         Node* target;
         std::string key;
-        Callback callback;
+        std::shared_ptr<Callback> callback;  // shared so a call survives its timer being replaced
         double interval;
         int remaining;  // calls left, or kRepeatForever
         double delay;

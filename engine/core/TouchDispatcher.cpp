@@ -35,7 +35,7 @@ void TouchDispatcher::touchBegan(Node* scene, Vec2 location) {
     std::vector<Ptr<Node>> candidates;
     for (Node* n : nodesByPriority(scene, true)) candidates.emplace_back(n);
     for (auto& node : candidates) {
-        TouchListener* l = node->getTouchListener();
+        std::shared_ptr<TouchListener> l = node->shareTouchListener();
         if (!l || !l->enabled || !node->isRunning() || !node->isVisibleOnStage() || !l->onBegan) continue;
         if (!l->onBegan(touch_)) continue;
         claimers_.push_back(node);
@@ -53,12 +53,10 @@ void TouchDispatcher::deliver(Phase phase, Vec2 location) {
         claimers_.clear();
     }
     for (auto& node : claimers) {
-        TouchListener* l = node->getTouchListener();
+        std::shared_ptr<TouchListener> l = node->shareTouchListener();  // survives a replacement inside the call
         if (!l || !node->isRunning()) continue;
         const auto& handler = phase == Phase::Moved ? l->onMoved : phase == Phase::Ended ? l->onEnded : l->onCancelled;
-        if (!handler) continue;
-        auto call = handler;  // the listener may be replaced inside the call
-        call(touch_);
+        if (handler) handler(touch_);
     }
 }
 
@@ -70,10 +68,8 @@ void TouchDispatcher::keyReleased(Node* scene, KeyCode key) {
     std::vector<Ptr<Node>> listeners;
     for (Node* n : nodesByPriority(scene, false)) listeners.emplace_back(n);
     for (auto& node : listeners) {
-        KeyListener* l = node->getKeyListener();
-        if (!l || !node->isRunning() || !l->onReleased) continue;
-        auto call = l->onReleased;
-        call(key);
+        std::shared_ptr<KeyListener> l = node->shareKeyListener();
+        if (l && node->isRunning() && l->onReleased) l->onReleased(key);
     }
 }
 

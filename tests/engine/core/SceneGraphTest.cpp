@@ -367,3 +367,28 @@ TEST_F(SceneGraphTest, KeyReleasedReachesEveryListener) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers may keep state of their own between calls (a mutable lambda's captures).
+TEST_F(SceneGraphTest, HandlersKeepTheirOwnStateBetweenCalls) {
+    int seen = -1;
+    Ptr<Node> n = Node::create();
+    n->setContentSize({1136, 640});
+    auto l = std::make_unique<TouchListener>();
+    l->onBegan = [](const Touch&) { return true; };
+    l->onEnded = [&seen, taps = 0](const Touch&) mutable { seen = ++taps; };
+    n->setTouchListener(std::move(l));
+    scene->addChild(n);
+    int ticks = -1;
+    n->schedule([&ticks, count = 0](float) mutable { ticks = ++count; }, 0.5f, "count");
+    for (int i = 0; i < 3; ++i) {
+        Director::getInstance()->touchBegan({1, 1});
+        Director::getInstance()->touchEnded({1, 1});
+    }
+    frames(91);
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
