@@ -269,4 +269,15 @@ TEST_F(LabelTest, DefaultsAndRasterisingOnlyWhenTheLinesChange) {
     EXPECT_EQ(label->getTexture(), nullptr);
 }
 
+TEST_F(LabelTest, MalformedTextNeitherHangsNorLosesBytes) {
+    const std::vector<std::string> cases = {"\xe6\x9c", "\x80\x80" "abc\xff", "a\xf0\x9f\x98\x80" "b", "田\xe7田\xc3"};
+    for (const std::string& text : cases) {
+        Ptr<Label> label = Label::createWithSystemFont(text, "Arial", 20, {12, 0});
+        std::string joined;
+        for (const auto& line : label->getLines()) joined += line;
+        EXPECT_EQ(joined, text);
+        label->getTexture();  // rasterising must not fail either
+    }
+}
+
 }  // namespace

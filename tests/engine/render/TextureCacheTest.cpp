@@ -44,13 +44,13 @@ TEST_F(TextureCacheTest, SamePathAndSameFileShareOneTexture) {
 }
 
 TEST_F(TextureCacheTest, MissingOrUndecodableGivesNullAndOneLogLineNamingTheFile) {
-    std::filesystem::create_directories(folder / "picture");
     FILE* junk = std::fopen(pathOf("picture/junk.png").c_str(), "wb");
     std::fputs("garbage", junk);
     std::fclose(junk);
     for (const std::string name : {"picture/none.png", "picture/junk.png"}) {
         logLines.clear();
         EXPECT_FALSE(cache.addImage(name)) << name;
+        EXPECT_FALSE(cache.addImage(name)) << name << ", asked again as a timer would";
         EXPECT_EQ(logLines.size(), 1u) << name;
         EXPECT_EQ(logLinesMentioning(name), 1) << name;
     }

@@ -1,0 +1,34 @@
+// One opened font face at one size: measures and rasterises UTF-8 text. Owned by the FontCache;
+// keeps SDL_ttf out of its users' includes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Font {
+public:
+    explicit Font(_TTF_Font* ttf) : ttf_(ttf) {}
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Distance from one baseline to the next, in pixels.
+    int lineHeight() const;
+    int widthOf(std::string_view utf8) const;
+    // How many bytes from the start of `utf8` fit in `maxWidth` pixels, in whole characters.
+    size_t fittingBytes(std::string_view utf8, int maxWidth) const;
+    // The text in white on transparent, alpha carrying the glyph coverage; colour comes from the
+    // tint at draw time. Empty for empty text.
+    Image render(std::string_view utf8) const;
+
+private:
+    _TTF_Font* ttf_;
+};
+
+}  // namespace engine
