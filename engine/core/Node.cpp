@@ -33,20 +33,20 @@ Node::~Node() {
 
 void Node::addChild(Ptr<Node> child) {
     int z = child ? child->localZ_ : 0;
-    addChild(std::move(child), z);
+    attachChild(std::move(child), z);
 }
 
 void Node::addChild(Ptr<Node> child, int localZOrder, int tag) {
     if (child) child->setTag(tag);
-    addChild(std::move(child), localZOrder);
+    attachChild(std::move(child), localZOrder);
 }
 
-void Node::addChild(Ptr<Node> child, int localZOrder) {
+void Node::addChild(Ptr<Node> child, int localZOrder) { attachChild(std::move(child), localZOrder); }
+
+void Node::attachChild(Ptr<Node> child, int localZOrder) {
     if (!child || child.get() == this) return;
-    if (child->parent_) {
-        // A node has one parent: moving it detaches it from the old one first.
-        child->removeFromParent(false);
-    }
+    // A node has one parent: moving it detaches it from the old one first.
+    if (child->parent_) child->detachFromParent(false);
     insertChild(std::move(child), localZOrder);
 }
 
@@ -78,7 +78,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanupChild) {
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanupChild);
+    if (Node* child = getChildByTag(tag)) child->removeFromParent(cleanupChild);
 }
 
 void Node::removeAllChildren(bool cleanupChildren) {
@@ -91,8 +91,18 @@ void Node::removeAllChildren(bool cleanupChildren) {
     }
 }
 
-void Node::removeFromParent(bool cleanupSelf) {
-    if (parent_) parent_->removeChild(this, cleanupSelf);
+void Node::removeFromParent(bool cleanupSelf) { detachFromParent(cleanupSelf); }
+
+// Works on the real parent, past any redirection of the parent's child calls.
+void Node::detachFromParent(bool cleanupSelf) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            parent_->detachChild(i, cleanupSelf);
+            return;
+        }
+    }
 }
 
 Node* Node::getChildByTag(int tag) const {

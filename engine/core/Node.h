@@ -46,16 +46,16 @@ public:
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    // -- tree
-    void addChild(Ptr<Node> child);
-    void addChild(Ptr<Node> child, int localZOrder);
-    void addChild(Ptr<Node> child, int localZOrder, int tag);
+    // -- tree; containers whose content lives in an inner node (scroll views) redirect these
+    virtual void addChild(Ptr<Node> child);
+    virtual void addChild(Ptr<Node> child, int localZOrder);
+    virtual void addChild(Ptr<Node> child, int localZOrder, int tag);
     // Cleanup stops the actions and timers of the removed subtree.
-    void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
-    Node* getChildByTag(int tag) const;
+    virtual Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<Ptr<Node>>& getChildren() const { return children_; }
     // Children in draw order: by local z, insertion order among equals.
@@ -158,7 +158,9 @@ protected:
     ~Node() override;
 
 private:
+    void attachChild(Ptr<Node> child, int localZOrder);
     void insertChild(Ptr<Node> child, int localZOrder);
+    void detachFromParent(bool cleanup);
     void detachChild(size_t index, bool cleanup);
 
     int tag_ = kNoTag;
