@@ -9,6 +9,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/ViewerCommands.h"
 
 namespace host {
 
@@ -77,6 +78,7 @@ int HeadlessHost::run() {
         [this](const std::string& path, std::string& error) { return screenshot(path, error); },
         [this] { return runtime_.http().takeRequestsJson(); },
     });
+    addViewerCommands(driver);
 
     const HostOptions& o = runtime_.options();
     if (!o.scriptFile.empty()) {
