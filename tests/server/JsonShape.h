@@ -12,12 +12,12 @@
 namespace farmserver::testing {
 
 enum class JsonKind {
-    Digits,          // a string of decimal digits (the client reads it with atoi)
+    Digits,  // a string of decimal digits (the client reads it with atoi)
     DigitsOrNull,
-    Integer,         // a bare JSON integer
-    Text,            // any string
+    Integer,  // a bare JSON integer
+    Text,     // any string
     TextOrNull,
-    Flag,            // true or false
+    Flag,  // true or false
     Null,
     Object,
     Array,

@@ -86,18 +86,18 @@ TEST_F(SessionTest, BorrowedSessionsChangeNothing) {
     const std::string aliceBody = "uid=" + std::to_string(alice.id) + "&nickname=Mallory&pky=" + TestServer::kAccessKey;
     // Bob's valid session, but Alice's id in "uid": the two ids disagree.
     expectRefusedWithoutData(server.api("User/addUserNickname", aliceBody + "&" + TestServer::sessionFields(bob)), 4);
-    expectRefusedWithoutData(
-        server.api("User/addUserNickname", aliceBody + "&user_id=" + std::to_string(alice.id) + "&sess_key=" + bob.sessKey),
-        4);
+    expectRefusedWithoutData(server.api("User/addUserNickname", aliceBody + "&user_id=" + std::to_string(alice.id) +
+                                                                    "&sess_key=" + bob.sessKey),
+                             4);
 
-    const auto view = server.api("User/view_s", "user_id=" + std::to_string(alice.id) + "&pky=" +
-                                                   TestServer::kAccessKey + "&sess_key=" + alice.sessKey);
+    const auto view = server.api("User/view_s", "user_id=" + std::to_string(alice.id) +
+                                                    "&pky=" + TestServer::kAccessKey + "&sess_key=" + alice.sessKey);
     EXPECT_STRNE(view["data"]["userInfo"]["u_nickname"].GetString(), "Mallory");
 }
 
 TEST_F(SessionTest, ALaterLoginReplacesTheEarlierSessionKey) {
-    const auto login = server.api("User/login", "username=" + alice.username + "&password=" + alice.password +
-                                                    "&pky=" + TestServer::kAccessKey);
+    const auto login = server.api(
+        "User/login", "username=" + alice.username + "&password=" + alice.password + "&pky=" + TestServer::kAccessKey);
     const std::string newKey = login["data"]["sess_key"].GetString();
     EXPECT_NE(newKey, alice.sessKey);
     const std::string fields = std::string("pky=") + TestServer::kAccessKey + "&user_id=" + std::to_string(alice.id);
@@ -117,15 +117,33 @@ TEST_F(SessionTest, AnIdleSessionExpires) {
 
 TEST(AccessKey, EveryRouteThatCarriesTheKeyRefusesAWrongOrMissingOne) {
     TestServer server;
-    const std::vector<std::string> keyedPaths = {
-        "Status/getServerVersion", "User/login", "User/view_s", "User/addUserNickname", "User/updataHeader",
-        "user/requestRegisterToken", "user/flashregister", "user/allocateUsernamePW_s", "user/fireSMSVeriCode_s",
-        "user/confirmSMSVeriCode_s", "Crops/get_item_list", "seed/getSeedList_s", "Plant/getcrop",
-        "Crops/getwarehouseList_s", "Make/get_all_product_recipe_list", "Make/get_existing_process_s",
-        "Research/get_research_list", "Research/get_user_research_info_s", "task/get_task_list",
-        "task/auto_start_task_s", "task/get_user_task_progress_s", "user/get_sign_in_reward_list",
-        "Config/grade_config", "Message/get_exchange_message_s", "Ame/get_item_list", "ame/getCompanysInfo",
-        "Prize/getPriceList"};
+    const std::vector<std::string> keyedPaths = {"Status/getServerVersion",
+                                                 "User/login",
+                                                 "User/view_s",
+                                                 "User/addUserNickname",
+                                                 "User/updataHeader",
+                                                 "user/requestRegisterToken",
+                                                 "user/flashregister",
+                                                 "user/allocateUsernamePW_s",
+                                                 "user/fireSMSVeriCode_s",
+                                                 "user/confirmSMSVeriCode_s",
+                                                 "Crops/get_item_list",
+                                                 "seed/getSeedList_s",
+                                                 "Plant/getcrop",
+                                                 "Crops/getwarehouseList_s",
+                                                 "Make/get_all_product_recipe_list",
+                                                 "Make/get_existing_process_s",
+                                                 "Research/get_research_list",
+                                                 "Research/get_user_research_info_s",
+                                                 "task/get_task_list",
+                                                 "task/auto_start_task_s",
+                                                 "task/get_user_task_progress_s",
+                                                 "user/get_sign_in_reward_list",
+                                                 "Config/grade_config",
+                                                 "Message/get_exchange_message_s",
+                                                 "Ame/get_item_list",
+                                                 "ame/getCompanysInfo",
+                                                 "Prize/getPriceList"};
     const TestPlayer player = server.quickRegister();
     for (const std::string& path : keyedPaths) {
         for (const std::string key : {"pky=AAAAAAAAAAAAAAA&", "pky=&", "pky=qwzkplvbnxjytcd&", ""}) {

@@ -27,6 +27,7 @@ TestServer::TestServer(std::string databasePath, std::function<void(ServerConfig
     }
     client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
     client_->set_read_timeout(30, 0);
+    client_->set_tcp_nodelay(true);
 }
 
 TestServer::~TestServer() {

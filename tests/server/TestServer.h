@@ -29,8 +29,7 @@ public:
     static constexpr const char* kAccessKey = "QWZKPLVBNXJYTCD";
     static constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14, a Tuesday
 
-    explicit TestServer(std::string databasePath = ":memory:",
-                        std::function<void(ServerConfig&)> adjust = {});
+    explicit TestServer(std::string databasePath = ":memory:", std::function<void(ServerConfig&)> adjust = {});
     ~TestServer();
 
     int port() const { return server_->port(); }

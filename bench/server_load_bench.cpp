@@ -1,0 +1,205 @@
+// Load benchmark of the reference game server on loopback: 50 concurrent players logging in
+// (with the production password-hash cost) and running the staged loader's reads. Reports
+// requests per second and the 50th and 99th percentile latencies. Bounded in requests.
+#include "server/GameServer.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kClients = 50;
+constexpr int kLoginsPerClient = 4;
+constexpr int kLoaderRoundsPerClient = 20;
+const std::string kKey = "pky=QWZKPLVBNXJYTCD";
+
+struct Account {
+    std::int64_t id = 0;
+    std::string username, password, sessKey;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// One client connection that times every request it sends.
+class TimedClient {
+public:
+    explicit TimedClient(int port) : client_("127.0.0.1", port) {
+        client_.set_keep_alive(true);
+        client_.set_tcp_nodelay(true);
+        client_.set_read_timeout(120, 0);
+    }
+
+    rapidjson::Document post(const std::string& path, const std::string& body) {
+        const auto started = Clock::now();
+        const auto result =
+            client_.Post(("/v3/www/index.php/api/" + path).c_str(), body, "application/x-www-form-urlencoded");
+        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+        rapidjson::Document reply;
+        if (!result || result->status != 200 || reply.Parse(result->body.c_str()).HasParseError() ||
+            !reply.HasMember("code") || reply["code"].GetInt() != 0) {
+            ++failures;
+            reply.SetObject();
+        }
+        return reply;
+    }
+
+    std::vector<double> latencies;
+    int failures = 0;
+
+private:
+    httplib::Client client_;
+};
+
+void login(TimedClient& client, Account& account) {
+    const auto reply =
+        client.post("User/login", "username=" + account.username + "&password=" + account.password + "&" + kKey);
+    if (reply.HasMember("data")) account.sessKey = reply["data"]["sess_key"].GetString();
+}
+
+// The reads of the loader's steps 1 to 10, in the client's order.
+void loaderReads(TimedClient& client, const Account& account) {
+    const std::string id = std::to_string(account.id);
+    const std::string session = "user_id=" + id + "&sess_key=" + account.sessKey + "&" + kKey;
+    client.post("seed/getSeedList_s", session);
+    client.post("Plant/getcrop", "user_id=" + id + "&" + kKey + "&sess_key=" + account.sessKey);
+    client.post("Status/getServerVersion", kKey);
+    for (const char* kind : {"1", "5", "2", "4"}) {
+        client.post("Crops/get_item_list", std::string("item_type=") + kind + "&" + kKey);
+    }
+    for (const char* kind : {"1", "2", "5", "4"}) {
+        client.post("Crops/getwarehouseList_s",
+                    "user_id=" + id + "&type=" + kind + "&sess_key=" + account.sessKey + "&" + kKey);
+    }
+    client.post("Make/get_all_product_recipe_list", "is_enabled=1&" + kKey);
+    client.post("Make/get_existing_process_s",
+                "user_id=" + id + "&is_claimed=0&is_enabled=1&sess_key=" + account.sessKey + "&" + kKey);
+    client.post("Ame/get_item_list", kKey);
+    client.post("ame/getCompanysInfo", kKey);
+    client.post("Research/get_research_list", kKey);
+    client.post("Research/get_user_research_info_s", session);
+    client.post("Prize/getPriceList", kKey);
+    client.post("Message/get_exchange_message_s",
+                "user_id=" + id + "&is_deleted=false&sess_key=" + account.sessKey + "&" + kKey);
+    client.post("Config/grade_config", kKey);
+    client.post("task/get_task_list", kKey);
+    client.post("task/auto_start_task_s", session);
+    client.post("user/get_sign_in_reward_list", kKey);
+    client.post("User/view_s", "user_id=" + id + "&" + kKey + "&sess_key=" + account.sessKey);
+}
+
+// The server and its players, made once for all benchmarks.
+class LoadRig {
+public:
+    static LoadRig& instance() {
+        static LoadRig rig;
+        return rig;
+    }
+
+    int port() const { return server_->port(); }
+    std::vector<Account>& accounts() { return accounts_; }
+
+private:
+    LoadRig() {
+        folder_ = std::filesystem::temp_directory_path() / ("farm-server-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        farmserver::ServerConfig config;
+        config.databasePath = (folder_ / "bench.db").string();
+        config.log = [](std::string_view) {};
+        server_ = std::make_unique<farmserver::GameServer>(config);
+        if (!server_->start()) std::abort();
+        accounts_.resize(kClients);
+        std::vector<std::thread> threads;
+        for (Account& account : accounts_) {
+            threads.emplace_back([this, &account] {
+                TimedClient client(port());
+                const auto token = client.post("user/requestRegisterToken", kKey);
+                const auto reply =
+                    client.post("user/flashregister", kKey + "&token=" + token["data"]["token"].GetString());
+                const auto& data = reply["data"];
+                account = {std::atoll(data["u_id"].GetString()), data["u_username"].GetString(),
+                           data["pre_password"].GetString(), data["sess_key"].GetString()};
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    }
+    ~LoadRig() {
+        server_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<farmserver::GameServer> server_;
+    std::vector<Account> accounts_;
+};
+
+double percentile(std::vector<double>& values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+// Runs `work` on every player's own connection at once and reports the figures.
+template <class Work>
+void runConcurrently(benchmark::State& state, Work work) {
+    LoadRig& rig = LoadRig::instance();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TimedClient>> clients;
+        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TimedClient>(rig.port()));
+        const auto started = Clock::now();
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kClients; ++i) {
+            threads.emplace_back([&, i] { work(*clients[i], rig.accounts()[i]); });
+        }
+        for (std::thread& thread : threads) thread.join();
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        state.SetIterationTime(seconds);
+
+        std::vector<double> latencies;
+        int failures = 0;
+        for (const auto& client : clients) {
+            latencies.insert(latencies.end(), client->latencies.begin(), client->latencies.end());
+            failures += client->failures;
+        }
+        state.counters["requests"] = static_cast<double>(latencies.size());
+        state.counters["requests_per_s"] = static_cast<double>(latencies.size()) / seconds;
+        state.counters["p50_ms"] = percentile(latencies, 0.50);
+        state.counters["p99_ms"] = percentile(latencies, 0.99);
+        state.counters["failures"] = failures;
+    }
+}
+
+void BM_Logins(benchmark::State& state) {
+    runConcurrently(state, [](TimedClient& client, Account& account) {
+        for (int i = 0; i < kLoginsPerClient; ++i) login(client, account);
+    });
+}
+
+void BM_LoaderReads(benchmark::State& state) {
+    runConcurrently(state, [](TimedClient& client, Account& account) {
+        for (int round = 0; round < kLoaderRoundsPerClient; ++round) loaderReads(client, account);
+    });
+}
+
+void BM_LoginThenLoader(benchmark::State& state) {
+    runConcurrently(state, [](TimedClient& client, Account& account) {
+        login(client, account);
+        loaderReads(client, account);
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_Logins)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderReads)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginThenLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

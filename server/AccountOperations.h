@@ -1,0 +1,38 @@
+// Account and session operations: version check, login, both registrations, the player-record
+// refresh, nickname and avatar, account binding and phone verification.
+#pragma once
+
+#include "server/Operation.h"
+#include "server/ServerServices.h"
+
+#include <string>
+
+namespace farmserver {
+
+class AccountOperations : public OperationFamily {
+public:
+    explicit AccountOperations(ServerServices& services);
+    void addTo(Router& router) override;
+
+private:
+    void versionCheck(Operation& op) const;
+    void login(Operation& op) const;
+    void registerAccount(Operation& op) const;
+    void refreshPlayer(Operation& op) const;
+    void changeNickname(Operation& op) const;
+    void changeAvatar(Operation& op) const;
+    void issueRegistrationToken(Operation& op) const;
+    void quickRegister(Operation& op) const;
+    void bindAccount(Operation& op) const;
+    void sendPhoneCode(Operation& op) const;
+    void confirmPhoneCode(Operation& op) const;
+
+    // Creates the account and its first session; writes the registration reply's common members.
+    std::int64_t createPlayer(Operation& op, const std::string& username, const StoredPassword& password,
+                              bool usernameBound) const;
+
+    ServerServices& services_;
+    std::string versionData_;
+};
+
+}  // namespace farmserver

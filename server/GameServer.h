@@ -1,0 +1,47 @@
+// The embedding API of the reference game server: `farm` starts it in-process on a loopback port,
+// the tests and the benchmark start it on a free port; `farm-server` wraps it in a command line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace farmserver {
+
+struct ServerConfig {
+    std::string host = "127.0.0.1";
+    int port = 0;              // 0: pick a free port
+    std::string databasePath;  // SQLite file (":memory:" or empty: kept in memory until stop)
+    std::string dataFilePath;  // the game data file (empty: the one shipped with the server)
+    std::string accessKey = "QWZKPLVBNXJYTCD";
+    int passwordIterations = 600000;
+
+    std::string picturesDir;  // optional folder of "<company>_<item>.png" and "working.png"
+    int workerThreads = 64;   // request threads; each open connection holds one
+    // Unix seconds; tests and the headless client move it to pass game time.
+    std::function<std::int64_t()> clock;
+    // One line per request and one per start-up problem; standard error when empty.
+    std::function<void(std::string_view)> log;
+    // Delivers a phone verification code; without it phone binding is refused as unavailable.
+    std::function<bool(const std::string& phone, const std::string& code)> smsSender;
+};
+
+class GameServer {
+public:
+    explicit GameServer(ServerConfig config);
+    ~GameServer();  // stops
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    bool start();  // listens on its own threads; returns once it accepts connections
+    int port() const;
+    void stop();   // returns within about a second, also with idle connections open
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace farmserver

@@ -1,0 +1,26 @@
+// Item catalogs (seeds, consumables, harvest and factory products) and the player's warehouse
+// lists. Buying and selling join this family.
+#pragma once
+
+#include "server/Operation.h"
+#include "server/ServerServices.h"
+
+#include <map>
+#include <string>
+
+namespace farmserver {
+
+class ItemOperations : public OperationFamily {
+public:
+    explicit ItemOperations(ServerServices& services);
+    void addTo(Router& router) override;
+
+private:
+    void itemCatalog(Operation& op) const;
+    void warehouseList(Operation& op) const;
+
+    ServerServices& services_;
+    std::map<int, std::string> catalogData_;  // by stock kind, rendered once
+};
+
+}  // namespace farmserver

@@ -1,0 +1,62 @@
+// Message rows; an expired coupon is kept but no longer listed.
+#include "server/MessageStore.h"
+
+namespace farmserver {
+namespace {
+
+std::optional<std::string> optionalText(const Statement& row, int column) {
+    if (row.isNull(column)) return std::nullopt;
+    return row.text(column);
+}
+
+}  // namespace
+
+std::int64_t MessageStore::add(std::int64_t accountId, const MessageRow& message, std::int64_t now) {
+    Statement insert = tx_.prepare(
+        "INSERT INTO messages (account_id, company_id, item_id, record_id, text, company_name, item_category, "
+        "sponsor_code, sponsor_code_id, post_read_action, expire_at, created_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    insert.bind(1, accountId)
+        .bind(2, static_cast<std::int64_t>(message.companyId))
+        .bind(3, static_cast<std::int64_t>(message.itemId))
+        .bind(4, message.recordId)
+        .bind(5, message.text)
+        .bind(6, message.companyName)
+        .bind(10, static_cast<std::int64_t>(message.postReadAction))
+        .bind(11, message.expireAt)
+        .bind(12, now)
+        .bind(9, message.sponsorCodeId);
+    if (message.itemCategory) insert.bind(7, *message.itemCategory);
+    if (message.sponsorCode) insert.bind(8, *message.sponsorCode);
+    insert.run();
+    return tx_.lastInsertId();
+}
+
+std::vector<MessageRow> MessageStore::listActive(std::int64_t accountId, std::int64_t now) {
+    Statement query = tx_.prepare(
+        "SELECT id, company_id, item_id, record_id, text, company_name, item_category, sponsor_code, "
+        "sponsor_code_id, post_read_action, is_read, is_deleted, expire_at FROM messages "
+        "WHERE account_id = ?1 AND is_deleted = 0 AND (expire_at = 0 OR expire_at > ?2) ORDER BY id");
+    query.bind(1, accountId).bind(2, now);
+    std::vector<MessageRow> rows;
+    while (query.step()) {
+        MessageRow row;
+        row.id = query.integer(0);
+        row.companyId = static_cast<int>(query.integer(1));
+        row.itemId = static_cast<int>(query.integer(2));
+        row.recordId = query.integer(3);
+        row.text = query.text(4);
+        row.companyName = query.text(5);
+        row.itemCategory = optionalText(query, 6);
+        row.sponsorCode = optionalText(query, 7);
+        row.sponsorCodeId = query.optionalInteger(8);
+        row.postReadAction = static_cast<int>(query.integer(9));
+        row.read = query.integer(10) != 0;
+        row.deleted = query.integer(11) != 0;
+        row.expireAt = query.integer(12);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace farmserver

@@ -1,0 +1,41 @@
+// The player's in-game messages (coupons, notices) with their read and deleted marks.
+#pragma once
+
+#include "server/Database.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace farmserver {
+
+struct MessageRow {
+    std::int64_t id = 0;
+    int companyId = 0;
+    int itemId = 0;
+    std::int64_t recordId = 0;
+    std::string text;
+    std::string companyName;
+    std::optional<std::string> itemCategory;
+    std::optional<std::string> sponsorCode;  // the online code of a company-3 coupon
+    std::optional<std::int64_t> sponsorCodeId;
+    int postReadAction = 0;
+    bool read = false;
+    bool deleted = false;
+    std::int64_t expireAt = 0;  // Unix seconds; 0 never expires
+};
+
+class MessageStore {
+public:
+    explicit MessageStore(Transaction& tx) : tx_(tx) {}
+
+    std::int64_t add(std::int64_t accountId, const MessageRow& message, std::int64_t now);
+    // Not deleted and not expired, by message id.
+    std::vector<MessageRow> listActive(std::int64_t accountId, std::int64_t now);
+
+private:
+    Transaction& tx_;
+};
+
+}  // namespace farmserver

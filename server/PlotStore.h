@@ -1,0 +1,37 @@
+// The player's 15 farm plots. Plot ids come from the table key, so they are unique across players
+// and ascend in field order (the client draws the k-th lowest id on field k).
+#pragma once
+
+#include "server/Database.h"
+#include "server/GameCatalog.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace farmserver {
+
+enum PlotState : int { kPlotLocked = 1, kPlotResting = 2, kPlotNeedsReclaim = 3, kPlotPlantable = 4, kPlotPlanted = 5 };
+
+struct PlotRow {
+    std::int64_t id = 0;
+    int field = 0;  // 1..15
+    int state = kPlotPlantable;
+    int plantingsLeft = 0;
+    int reclaimPrice = 0;
+};
+
+class PlotStore {
+public:
+    explicit PlotStore(Transaction& tx) : tx_(tx) {}
+
+    void createStarting(std::int64_t accountId, const std::vector<StartingPlot>& plots);
+    // In field order.
+    std::vector<PlotRow> list(std::int64_t accountId);
+    // Locked plots whose unlock grade the player has reached now need reclaiming.
+    void unlockReached(std::int64_t accountId, int grade, const std::vector<StartingPlot>& plots);
+
+private:
+    Transaction& tx_;
+};
+
+}  // namespace farmserver

@@ -1,0 +1,137 @@
+// Dispatch and the envelope. Refusals are HTTP 200 with a non-zero code (the client shows a
+// network error for any other status); an unknown path under the API base is refused the same way.
+#include "server/Router.h"
+
+#include "server/Crypto.h"
+#include "server/Refusal.h"
+#include "server/SessionStore.h"
+
+namespace farmserver {
+namespace {
+
+const char* const kAccessKeyText = "存取金鑰錯誤";
+const char* const kUnknownOperationText = "找不到這項服務";
+const char* const kServerFaultText = "伺服器忙碌中，請稍後再試";
+
+std::string successEnvelope(std::int64_t now, const JsonWriter& data) {
+    std::string body = "{\"code\":0,\"message\":" + std::to_string(now);
+    if (!data.empty()) body += ",\"data\":" + data.str();
+    body += "}";
+    return body;
+}
+
+std::string refusalEnvelope(RefusalCode code, std::string_view message) {
+    JsonWriter writer;
+    writer.beginObject();
+    writer.integer("code", static_cast<int>(code));
+    writer.text("message", message);
+    writer.endObject();
+    return writer.str();
+}
+
+RoutedReply refusalReply(RefusalCode code, std::string_view message, std::int64_t playerId = 0) {
+    RoutedReply reply;
+    reply.body = refusalEnvelope(code, message);
+    reply.code = static_cast<int>(code);
+    reply.playerId = playerId;
+    return reply;
+}
+
+RoutedReply plainReply(int status, const char* text) {
+    RoutedReply reply;
+    reply.status = status;
+    reply.contentType = "text/plain";
+    reply.body = text;
+    return reply;
+}
+
+}  // namespace
+
+Router::Router(std::string accessKey, Database& database) : accessKey_(std::move(accessKey)), database_(database) {}
+
+void Router::addOperation(const std::string& path, OperationOptions options, OperationHandler handler) {
+    Route route{Route::Kind::Operation, options, std::move(handler), {}, {}};
+    routes_.insert_or_assign(std::string(kApiBase) + path, std::move(route));
+}
+
+void Router::addDocument(const std::string& absolutePath, DocumentHandler handler) {
+    Route route{Route::Kind::Document, OperationOptions{}, {}, std::move(handler), {}};
+    routes_.insert_or_assign(absolutePath, std::move(route));
+}
+
+void Router::addDownload(const std::string& absolutePath, DownloadHandler handler) {
+    Route route{Route::Kind::Download, OperationOptions{false, Access::Public}, {}, {}, std::move(handler)};
+    routes_.insert_or_assign(absolutePath, std::move(route));
+}
+
+bool Router::accessKeyMatches(const FormFields& form) const {
+    const auto key = form.find("pky");
+    return key && crypto::constantTimeEqual(*key, accessKey_);
+}
+
+RoutedReply Router::dispatch(std::string_view method, std::string_view path, std::string_view body,
+                             std::int64_t now) const {
+    const auto found = routes_.find(std::string(path));
+    if (found == routes_.end()) {
+        if (method == "POST" && path.substr(0, kApiBase.size()) == kApiBase) {
+            return refusalReply(RefusalCode::UnknownOperation, kUnknownOperationText);
+        }
+        return plainReply(404, "Not Found");
+    }
+    const Route& route = found->second;
+    if (route.kind == Route::Kind::Download) {
+        Download download = route.download();
+        RoutedReply reply;
+        reply.contentType = std::move(download.contentType);
+        reply.body = std::move(download.bytes);
+        return reply;
+    }
+    if (method != "POST") {
+        return plainReply(405, "Method Not Allowed");
+    }
+    const FormFields form = FormFields::parse(body);
+    if (route.options.accessKey && !accessKeyMatches(form)) {
+        return refusalReply(RefusalCode::AccessKey, kAccessKeyText);
+    }
+    if (route.kind == Route::Kind::Document) {
+        RoutedReply reply;
+        reply.body = route.document();
+        return reply;
+    }
+    return runOperation(route, form, now);
+}
+
+RoutedReply Router::runOperation(const Route& route, const FormFields& form, std::int64_t now) const {
+    Operation operation{form, now, {}, nullptr, 0};
+    try {
+        runHandler(route, operation);
+    } catch (const Refusal& refusal) {
+        return refusalReply(refusal.code(), refusal.what(), operation.playerId);
+    } catch (const std::exception& error) {
+        // The failed transaction was rolled back; the cause goes to the log line, never to the player.
+        RoutedReply fault = refusalReply(RefusalCode::ServerFault, kServerFaultText, operation.playerId);
+        fault.fault = error.what();
+        return fault;
+    }
+    RoutedReply reply;
+    reply.body = successEnvelope(now, operation.data);
+    reply.code = 0;
+    reply.playerId = operation.playerId;
+    return reply;
+}
+
+void Router::runHandler(const Route& route, Operation& operation) const {
+    const Access access = route.options.access;
+    if (access == Access::Public) {
+        route.operation(operation);
+        return;
+    }
+    if (access == Access::PlayerOrNobody && SessionStore::namesNobody(operation.form)) return;
+    database_.transaction([&](Transaction& tx) {
+        operation.tx = &tx;
+        operation.playerId = SessionStore(tx).requirePlayer(operation.form, operation.now);
+        route.operation(operation);
+    });
+}
+
+}  // namespace farmserver

@@ -1,0 +1,80 @@
+// Option parsing: "--name value" or "--name=value"; numbers must be whole and in range.
+#include "server/ServerCommandLine.h"
+
+#include "server/FormFields.h"
+
+namespace farmserver {
+namespace {
+
+bool readNumber(const std::string& text, std::int64_t low, std::int64_t high, int& out) {
+    const auto value = parseDecimal(text);
+    if (!value || *value < low || *value > high) return false;
+    out = static_cast<int>(*value);
+    return true;
+}
+
+}  // namespace
+
+std::string ServerCommandLine::helpText() {
+    return "Usage: farm-server [options]\n"
+           "  --host ADDRESS            address to listen on (default 127.0.0.1)\n"
+           "  --port N                  port to listen on, 0 for any free one (default 8080)\n"
+           "  --database FILE           SQLite database file (default farm-server.db)\n"
+           "  --data FILE               game data file (default: the one shipped with the server)\n"
+           "  --access-key KEY          access key the client sends as \"pky\"\n"
+           "  --pictures DIR            folder of <company>_<item>.png and working.png to serve\n"
+           "  --password-iterations N   PBKDF2 rounds for new password hashes (default 600000)\n"
+           "  --help                    show this text\n";
+}
+
+CommandLine ServerCommandLine::parse(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    result.config.port = kDefaultPort;
+    result.config.databasePath = kDefaultDatabase;
+    const auto fail = [&result](const std::string& why) {
+        result.action = CommandLine::Action::Error;
+        result.error = why;
+        return result;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            result.action = CommandLine::Action::Help;
+            return result;
+        }
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
+            value = arguments[++i];
+        }
+        if (name == "--host") {
+            result.config.host = value;
+        } else if (name == "--port") {
+            if (!readNumber(value, 0, 65535, result.config.port)) return fail("--port takes a number from 0 to 65535");
+        } else if (name == "--database") {
+            result.config.databasePath = value;
+        } else if (name == "--data") {
+            result.config.dataFilePath = value;
+        } else if (name == "--access-key") {
+            if (value.empty()) return fail("--access-key cannot be empty");
+            result.config.accessKey = value;
+        } else if (name == "--pictures") {
+            result.config.picturesDir = value;
+        } else if (name == "--password-iterations") {
+            if (!readNumber(value, 1, 100000000, result.config.passwordIterations)) {
+                return fail("--password-iterations takes a positive number");
+            }
+        } else {
+            return fail("unknown option " + name);
+        }
+    }
+    return result;
+}
+
+}  // namespace farmserver

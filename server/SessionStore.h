@@ -1,0 +1,35 @@
+// Session keys: issued at login and registration, one per account (a new login replaces the old
+// key), checked on every player's action. Only a SHA-256 digest of each key is stored.
+#pragma once
+
+#include "server/Database.h"
+#include "server/FormFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace farmserver {
+
+class SessionStore {
+public:
+    // A session unused for this long is gone; the game keeps one key for a whole run.
+    static constexpr std::int64_t kIdleLimitSeconds = 30LL * 24 * 3600;
+
+    explicit SessionStore(Transaction& tx) : tx_(tx) {}
+
+    // A fresh random key for the account, replacing any earlier one.
+    std::string issue(std::int64_t accountId, std::int64_t now);
+    // The player a request's session fields prove, or a refusal. The player is named by
+    // "user_id", or by "uid" where an operation sends that; both must agree when both are sent.
+    std::int64_t requirePlayer(const FormFields& form, std::int64_t now);
+    // Whether the request names no player at all (the refresh the start screen sends before login).
+    static bool namesNobody(const FormFields& form);
+
+private:
+    static std::optional<std::int64_t> namedPlayer(const FormFields& form);
+
+    Transaction& tx_;
+};
+
+}  // namespace farmserver

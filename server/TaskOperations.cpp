@@ -1,0 +1,91 @@
+// The task catalog is rendered once; the client uses only each task's first job and first reward.
+// Starting the tasks happens at every login, which is also what a "login" job counts.
+#include "server/TaskOperations.h"
+
+#include "server/Router.h"
+#include "server/TaskProgressStore.h"
+
+namespace farmserver {
+namespace {
+
+void writeLine(JsonWriter& out, const TaskLine& line) {
+    out.beginObject();
+    out.text("category", line.category);
+    out.text("name", line.name);
+    out.digits("id", line.id);
+    out.digits("quantity", line.quantity);
+    out.endObject();
+}
+
+std::string renderTasks(const GameCatalog& catalog) {
+    JsonWriter out;
+    out.beginArray();
+    for (const TaskInfo& task : catalog.tasks) {
+        out.beginObject();
+        out.digits("id", task.id);
+        out.text("name", task.name);
+        out.text("description", task.description);
+        out.text("category", task.category);
+        out.digitsOrNull("prev_task", task.prev);
+        out.digitsOrNull("next_task", task.next);
+        out.key("reward");
+        out.beginArray();
+        for (const TaskLine& reward : task.rewards) writeLine(out, reward);
+        out.endArray();
+        out.key("job");
+        out.beginArray();
+        writeLine(out, task.job);
+        out.endArray();
+        out.endObject();
+    }
+    out.endArray();
+    return out.str();
+}
+
+}  // namespace
+
+TaskOperations::TaskOperations(ServerServices& services)
+    : services_(services), catalogData_(renderTasks(services.catalog)) {}
+
+void TaskOperations::addTo(Router& router) {
+    const OperationOptions player{true, Access::Player};
+    router.addOperation("task/get_task_list", {true, Access::Public},
+                        [this](Operation& op) { op.data.rawValue(catalogData_); });
+    router.addOperation("task/auto_start_task_s", player, [this](Operation& op) { startTasks(op); });
+    router.addOperation("task/get_user_task_progress_s", player, [this](Operation& op) { progressList(op); });
+}
+
+void TaskOperations::startTasks(Operation& op) const {
+    const std::int64_t today = services_.catalog.dayOf(op.now);
+    TaskProgressStore tasks(op.transaction(), services_.catalog);
+    tasks.startCurrent(op.playerId, today);
+    tasks.record(op.playerId, "login", 0, 1, today);
+    op.data.beginObject();
+    op.data.endObject();
+}
+
+void TaskOperations::progressList(Operation& op) const {
+    const std::int64_t today = services_.catalog.dayOf(op.now);
+    TaskProgressStore tasks(op.transaction(), services_.catalog);
+    // A game left open past midnight gets today's daily tasks here too.
+    tasks.startCurrent(op.playerId, today);
+    const auto rows = tasks.listShown(op.playerId, today);
+    op.data.beginArray();
+    for (const TaskProgressRow& row : rows) {
+        op.data.beginObject();
+        op.data.digits("task_id", row.taskId);
+        op.data.key("progress");
+        op.data.beginArray();
+        op.data.beginObject();
+        op.data.digits("current_quantity", row.current);
+        op.data.digits("target_quantity", row.target);
+        op.data.digits("id", row.id);
+        op.data.endObject();
+        op.data.endArray();
+        op.data.digitsOrNull("claim_time", row.claimedAt);
+        op.data.endObject();
+    }
+    op.data.endArray();
+}
+
+}  // namespace farmserver
