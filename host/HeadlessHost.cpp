@@ -9,6 +9,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/GameCommands.h"
 #include "host/ViewerCommands.h"
 
 namespace host {
@@ -79,6 +80,7 @@ int HeadlessHost::run() {
         [this] { return runtime_.http().takeRequestsJson(); },
     });
     addViewerCommands(driver);
+    addGameCommands(driver);
 
     const HostOptions& o = runtime_.options();
     if (!o.scriptFile.empty()) {

@@ -34,6 +34,8 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             o.headless = true;
         } else if (a == "--stdin") {
             o.readStdin = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
@@ -66,6 +68,7 @@ std::string HostOptions::usage() {
            "  --stdin            headless, script driver commands from standard input\n"
            "  --script FILE      headless, run a driver script; exit 1 at the first failure\n"
            "  --screenshots DIR  headless without a script: where the screenshots go\n"
+           "  --demo             the engine's demo scene instead of the game\n"
            "  --help             this text\n";
 }
 

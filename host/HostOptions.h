@@ -18,6 +18,7 @@ struct HostOptions {
     bool readStdin = false;
     std::string scriptFile;
     std::string screenshotDir;    // headless without a script: where the tour's screenshots go
+    bool demo = false;            // the engine's demo scene instead of the game
     bool help = false;
 
     // Nothing (and `error` set) when the arguments are not understood.

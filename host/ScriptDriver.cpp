@@ -197,6 +197,14 @@ void ScriptDriver::addBuiltins() {
         return CommandResult{};
     });
 
+    add("absent", "absent SELECTOR", 1, 1, [](const auto& a) {
+        std::string error;
+        std::optional<Selector> selector = Selector::parse(a[0], error);
+        if (!selector) return failure(error);
+        if (NodeQuery::find(runningScene(), *selector, false)) return failure("a node matches " + a[0]);
+        return CommandResult{};
+    });
+
     add("screenshot", "screenshot FILE", 1, 1, [this](const auto& a) {
         std::string error;
         if (!env_.screenshot(a[0], error)) return failure("screenshot failed: " + error);

@@ -1,14 +1,21 @@
-// `farm`: parses the options, prepares the player's data folder and the HTTP client, then runs the
-// game in a window or headless. Without a display it runs headless and says where its screenshots went.
+// `farm`: parses the options, prepares the player's data folder, the HTTP client and (without --api)
+// the embedded game server, then runs the game in a window or headless. Without a display it runs
+// headless and says where its screenshots went.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <vector>
 
+#include "game/app/AppDelegate.h"
+#include "game/app/GameConfig.h"
 #include "host/DemoApp.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostRuntime.h"
 #include "host/WindowHost.h"
+#ifdef FARM_EMBEDDED_SERVER
+#include "host/EmbeddedServer.h"
+#endif
 
 namespace {
 
@@ -18,23 +25,53 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+int runHost(host::HostRuntime& runtime, engine::AppHooks& app) {
+    if (runtime.options().headless) return host::HeadlessHost(runtime, app).run();
+    return host::WindowHost(runtime, app).run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    std::optional<host::HostOptions> options = host::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
+    std::optional<host::HostOptions> parsed = host::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
         std::cerr << "farm: " << error << "\n" << host::HostOptions::usage();
         return 2;
     }
-    if (options->help) {
+    host::HostOptions& options = *parsed;
+    if (options.help) {
         std::cout << host::HostOptions::usage();
         return 0;
     }
-    if (!options->headless && !hasDisplay()) options->headless = true;
+    if (!options.headless && !hasDisplay()) options.headless = true;
+    host::HostRuntime runtime(options);
 
-    host::HostRuntime runtime(*options);
-    host::DemoApp app;
-    if (options->headless) return host::HeadlessHost(runtime, app).run();
-    return host::WindowHost(runtime, app).run();
+    if (options.demo) {
+        host::DemoApp demo;
+        return runHost(runtime, demo);
+    }
+
+    GameConfig::getInstance().loadFromSettings();
+#ifdef FARM_EMBEDDED_SERVER
+    std::unique_ptr<host::EmbeddedServer> server;
+    if (options.apiBaseUrl.empty()) {
+        server = std::make_unique<host::EmbeddedServer>(options.dataDir, GameConfig::getInstance().accessKey);
+        if (!server->start()) return 1;
+    }
+#else
+    if (options.apiBaseUrl.empty()) {
+        std::cerr << "farm: built without the embedded server; give the server with --api URL\n";
+        return 2;
+    }
+#endif
+    AppDelegate app([&](GameConfig& config) {
+#ifdef FARM_EMBEDDED_SERVER
+        if (server) server->applyTo(config);
+#endif
+        if (!options.apiBaseUrl.empty()) config.apiBaseUrl = options.apiBaseUrl;
+        if (!options.resourceBaseUrl.empty()) config.resourceBaseUrl = options.resourceBaseUrl;
+        if (!options.archiveUrl.empty()) config.archiveUrl = options.archiveUrl;
+    });
+    return runHost(runtime, app);
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/ui/LayerBase.h"
+#include "engine/render/Label.h"
+#include "game/ui/PanelLayer.h"
 
 inline constexpr int kAlertZOrder = 30;
 
@@ -14,13 +15,43 @@ enum AlertType {
     AlertUpdateRequired = 2,
 };
 
-class GameAlert : public LayerBase {
+class GameAlert : public PanelLayer {
 public:
+    static constexpr const char* kNetworkErrorText = "網絡錯誤";
+
     static engine::Ptr<GameAlert> create();
+    // Creates an alert with the content and adds it to the running scene at kAlertZOrder; nothing
+    // when no scene runs.
+    static GameAlert* showOnRunningScene(int alertType, const std::string& text, int returnToStart);
     const char* className() const override { return "GameAlert"; }
 
     // A flag of 1 sets the return-to-start flag; 0 leaves it as it was.
     void setAlertContentType(int alertType, const std::string& text, int returnToStart);
 
-    // ... the rest of the panel (enter, exit, close, sure, closeAni, closePanel) is the shell's.
+    void onEnter() override;
+    void onExit() override;
+
+    // Confirm button: the confirming sound, the return to the start screen when flagged, the store
+    // page for an update, then the alert goes at once.
+    void sure(engine::ui::Widget* sender, engine::ui::TouchEventType event);
+    // The end of the close sequence: the return to the start screen when flagged, then the alert goes.
+    void closePanel() override;
+
+    int getAlertType() const { return alertType; }
+    const std::string& getMessage() const { return message; }
+    bool returnsToStart() const { return returnToStart; }
+    // What the message label shows.
+    std::string shownText() const;
+
+private:
+    GameAlert();
+    ~GameAlert() override;
+    void initData();
+    void releaseData();
+
+    engine::Node* contentPanel = nullptr;
+    engine::Ptr<engine::Label> messageLabel;
+    int alertType = AlertMessage;
+    std::string message;
+    bool returnToStart = false;
 };

@@ -9,6 +9,11 @@ inline constexpr int kWaitOverlayZOrder = 20;
 
 class WaitLayer : public engine::Layer {
 public:
+    static constexpr const char* kSpinnerPicture = "picture/wait.png";
+    // Half a turn a second, clockwise.
+    static constexpr float kSpinnerTurnSeconds = 1.0f;
+    static constexpr float kSpinnerTurnDegrees = 180.0f;
+
     static engine::Ptr<WaitLayer> create();
     const char* className() const override { return "WaitLayer"; }
 

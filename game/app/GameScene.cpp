@@ -1,0 +1,28 @@
+// The farm field, the HUD and the sign-in calendar arrive with their own layers; each is added at
+// its marked place in onEnter.
+#include "game/app/GameScene.h"
+
+#include "game/data/GameDataManage.h"
+
+engine::Ptr<GameScene> GameScene::create() { return engine::Ptr<GameScene>(new GameScene()); }
+
+GameSceneOpening GameScene::openingFor(const UserData* player) {
+    if (!player) return GameSceneOpening::Nothing;
+    return player->claimedSignInReward != 0 ? GameSceneOpening::GameNotice : GameSceneOpening::SignInCalendar;
+}
+
+void GameScene::onEnter() {
+    engine::Scene::onEnter();
+    // The farm field layer (GameLayer) is added here and remembered in gameLayer.
+    // The HUD layer (GameMenuLayer) is added here at kHudZOrder and remembered in gameMenuLayer.
+    switch (openingFor(GameDataManage::getInstance()->getUserDynamicData().get())) {
+        case GameSceneOpening::SignInCalendar:
+            // The sign-in calendar (SignLayer) is added here at (0, kSignInOffsetY).
+            break;
+        case GameSceneOpening::GameNotice:
+            // The game notice is requested here (LinkSever::onHttpGameNoticeRequest).
+            break;
+        case GameSceneOpening::Nothing:
+            break;
+    }
+}

@@ -1,0 +1,20 @@
+// The scene the game starts with and returns to: it holds the start screen layer.
+#pragma once
+
+#include "engine/core/Scene.h"
+
+class StartScene : public engine::Scene {
+public:
+    // Nothing when the scene cannot be made.
+    static engine::Ptr<StartScene> create();
+    const char* className() const override { return "StartScene"; }
+
+    void onEnter() override;
+
+    // The way back from the game: discards the data store and the UI registry, then replaces the
+    // running scene with a fresh start scene as soon as the current callback returns.
+    static void returnToStartScreen();
+
+private:
+    StartScene() = default;
+};
