@@ -142,8 +142,8 @@ TEST_F(GameAlertTest, EitherButtonOfAFlaggedAlertReturnsToAFreshStartScreenOnce)
         auto player = std::make_shared<UserData>();
         player->id = 7;
         GameDataManage::getInstance()->setUserDynamicData(player);
-        UIManage* registryBefore = UIManage::getInstance();
-        UIManage::getInstance()->createMenuLayer(MenuAlert);
+        // Held here, so a new tree can never take its address.
+        engine::Ptr<engine::Node> keptBefore = UIManage::getInstance()->createMenuLayer(MenuAlert);
 
         engine::Ptr<GameAlert> refused = show(AlertMessage, "帳號或密碼錯誤", 1);
         engine::Ptr<GameAlert> second = show(AlertMessage, "網絡錯誤", 1);
@@ -153,7 +153,7 @@ TEST_F(GameAlertTest, EitherButtonOfAFlaggedAlertReturnsToAFreshStartScreenOnce)
         auto* start = engine::nodeCast<StartScene>(runningScene());
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(GameDataManage::getInstance()->getUserDynamicData(), nullptr) << "the store was discarded";
-        EXPECT_NE(UIManage::getInstance(), registryBefore) << "the registry was discarded";
+        EXPECT_NE(UIManage::getInstance()->createMenuLayer(MenuAlert), keptBefore) << "the registry was discarded";
         EXPECT_FALSE(game->isRunning());
         EXPECT_FALSE(second->isRunning()) << "the other alert went with the old scene";
 
