@@ -22,7 +22,9 @@ EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& ac
     server_ = std::make_unique<farmserver::GameServer>(config);
 }
 
-EmbeddedServer::~EmbeddedServer() { server_->stop(); }
+EmbeddedServer::~EmbeddedServer() { stop(); }
+
+void EmbeddedServer::stop() { server_->stop(); }
 
 bool EmbeddedServer::start() {
     if (server_->start()) return true;

@@ -22,6 +22,7 @@ public:
 
     // False (with a line on standard error) when the server cannot start.
     bool start();
+    void stop();
     // Points the game's addresses at this server.
     void applyTo(GameConfig& config) const;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/GameCommands.h"
+#include "host/NetworkCommands.h"
 #include "host/ViewerCommands.h"
 
 namespace host {
@@ -81,6 +82,7 @@ int HeadlessHost::run() {
     });
     addViewerCommands(driver);
     addGameCommands(driver);
+    addNetworkCommands(driver, runtime_);
 
     const HostOptions& o = runtime_.options();
     if (!o.scriptFile.empty()) {

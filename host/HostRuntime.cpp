@@ -27,4 +27,10 @@ HostRuntime::HostRuntime(const HostOptions& options) : options_(options) {
 
 HostRuntime::~HostRuntime() { engine::HttpClient::setInstance(nullptr); }
 
+bool HostRuntime::stopServer() {
+    if (!stopServer_) return false;
+    stopServer_();
+    return true;
+}
+
 }  // namespace host

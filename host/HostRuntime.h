@@ -2,6 +2,7 @@
 // that every request of the game goes through.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,13 @@ public:
     RecordingHttpClient& http() { return *recording_; }
     const HostOptions& options() const { return options_; }
 
+    // Stops the embedded game server, when there is one (scripts use it to take the server away).
+    void setServerStopper(std::function<void()> stop) { stopServer_ = std::move(stop); }
+    bool stopServer();
+
 private:
     HostOptions options_;
+    std::function<void()> stopServer_;
     std::unique_ptr<engine::CurlHttpClient> curl_;
     std::unique_ptr<RecordingHttpClient> recording_;
 };

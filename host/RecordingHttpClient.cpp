@@ -15,7 +15,23 @@ void RecordingHttpClient::send(engine::HttpRequest request) {
         if (handler) handler(response);
         engine::Director::getInstance()->applyPendingScene();
     };
+    const std::string& url = request.url;
+    if (!holdSuffix_.empty() && url.size() >= holdSuffix_.size() &&
+        url.compare(url.size() - holdSuffix_.size(), holdSuffix_.size(), holdSuffix_) == 0) {
+        held_.push_back(std::move(request));
+        return;
+    }
     inner_.send(std::move(request));
+}
+
+void RecordingHttpClient::hold(std::string pathSuffix) { holdSuffix_ = std::move(pathSuffix); }
+
+size_t RecordingHttpClient::release() {
+    holdSuffix_.clear();
+    std::vector<engine::HttpRequest> held;
+    held.swap(held_);
+    for (engine::HttpRequest& request : held) inner_.send(std::move(request));
+    return held.size();
 }
 
 std::string RecordingHttpClient::takeRequestsJson() {

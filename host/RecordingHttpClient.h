@@ -17,10 +17,16 @@ public:
     void send(engine::HttpRequest request) override;
     void deliverCompleted() override { inner_.deliverCompleted(); }
     bool waitForAll(double seconds) override { return inner_.waitForAll(seconds); }
-    size_t inFlight() const override { return inner_.inFlight(); }
+    size_t inFlight() const override { return inner_.inFlight() + held_.size(); }
 
     // The requests sent since the last call, as a JSON array of {method, url, body}.
     std::string takeRequestsJson();
+
+    // Scripted network trouble: requests whose URL ends with `pathSuffix` are held back (not sent)
+    // until release() sends them on, so a script can change the world between sending and arrival.
+    void hold(std::string pathSuffix);
+    // Sends every held request and stops holding; the number sent.
+    size_t release();
 
 private:
     struct Sent {
@@ -29,6 +35,8 @@ private:
     };
     engine::HttpClient& inner_;
     std::vector<Sent> sent_;
+    std::string holdSuffix_;
+    std::vector<engine::HttpRequest> held_;
 };
 
 }  // namespace host

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     if (options.apiBaseUrl.empty()) {
         server = std::make_unique<host::EmbeddedServer>(options.dataDir, GameConfig::getInstance().accessKey);
         if (!server->start()) return 1;
+        runtime.setServerStopper([&server] { server->stop(); });
     }
 #else
     if (options.apiBaseUrl.empty()) {

@@ -44,6 +44,46 @@ struct VectorStream {
     }
 };
 
+// Pictures larger than this on a side are refused before decoding, so a few bytes of header cannot
+// ask for gigabytes.
+constexpr long kMaxSide = 8192;
+
+uint32_t bigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The picture's type and size from its header: PNG or JPEG only, whatever else SDL_image could read.
+struct PictureHeader {
+    const char* type;
+    long width;
+    long height;
+};
+
+std::optional<PictureHeader> readPng(std::span<const unsigned char> b) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    return PictureHeader{"PNG", static_cast<long>(bigEndian(&b[16], 4)), static_cast<long>(bigEndian(&b[20], 4))};
+}
+
+std::optional<PictureHeader> readJpeg(std::span<const unsigned char> b) {
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    size_t i = 2;
+    while (i + 9 < b.size()) {
+        if (b[i] != 0xFF) return std::nullopt;
+        unsigned char marker = b[i + 1];
+        size_t length = bigEndian(&b[i + 2], 2);
+        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame)
+            return PictureHeader{"JPG", static_cast<long>(bigEndian(&b[i + 7], 2)), static_cast<long>(bigEndian(&b[i + 5], 2))};
+        if (length < 2) return std::nullopt;
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color4 fill)
@@ -53,10 +93,13 @@ Image::Image(int width, int height, Color4 fill)
 }
 
 std::optional<Image> Image::decode(std::span<const unsigned char> bytes) {
-    if (bytes.empty()) return std::nullopt;
+    std::optional<PictureHeader> header = readPng(bytes);
+    if (!header) header = readJpeg(bytes);
+    if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxSide || header->height > kMaxSide)
+        return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, header->type);
     if (!surface) return std::nullopt;
     std::optional<Image> image = fromSurface(surface);
     SDL_FreeSurface(surface);

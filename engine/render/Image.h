@@ -20,7 +20,7 @@ public:
     // A picture of the given size filled with one colour.
     Image(int width, int height, Color4 fill = {0, 0, 0, 0});
 
-    // Nothing when the bytes are not a picture SDL2_image can read.
+    // Nothing unless the bytes are a PNG or JPEG picture of at most 8192 pixels a side.
     static std::optional<Image> decode(std::span<const unsigned char> bytes);
     // A copy of any SDL surface's pixels (converted to RGBA).
     static std::optional<Image> fromSurface(SDL_Surface* surface);

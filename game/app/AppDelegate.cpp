@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "game/app/GameConfig.h"
+#include "game/net/LinkSever.h"
 #include "game/app/LocationGameData.h"
 #include "game/app/StartScene.h"
 
@@ -29,6 +30,8 @@ bool AppDelegate::launchFinished() {
     if (applyHostOptions_) applyHostOptions_(config);
 
     if (LocationGameData::getInstance()->getIsFristLogin()) writeFirstRunAudioDefaults();
+    // The link takes its addresses now and connects itself to the store and the resource paths.
+    LinkSever::getInstance()->initData();
 
     if (engine::Ptr<StartScene> scene = StartScene::create()) director->runWithScene(scene);
     return true;

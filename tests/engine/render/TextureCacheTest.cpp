@@ -33,6 +33,18 @@ TEST_F(TextureCacheTest, DecodeRefusesBytesThatAreNoPicture) {
     for (const auto& bytes : cases) EXPECT_FALSE(Image::decode(bytes)) << bytes.size() << " bytes";
 }
 
+TEST_F(TextureCacheTest, DecodeTakesOnlyPngAndJpegOfASaneSize) {
+    std::vector<unsigned char> huge = Image(2, 2).encodePng();
+    huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x00, huge[19] = 0x00;  // IHDR width 65536
+    std::vector<unsigned char> gimp = {'g', 'i', 'm', 'p', ' ', 'x', 'c', 'f', ' ', 'f', 'i', 'l', 'e',
+                                       0,   0,   0xff, 0xff, 0, 0, 0xff, 0xff};
+    std::vector<unsigned char> bmp = {'B', 'M', 0x46, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0,
+                                      0,   0,   2,    0, 0, 0, 2, 0, 0, 0, 1,    0, 32, 0};
+    // A JPEG whose frame header claims 60000 x 60000 pixels.
+    std::vector<unsigned char> jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xEA, 0x60, 0xEA, 0x60, 0x03, 0x01};
+    for (const auto* bytes : {&huge, &gimp, &bmp, &jpeg}) EXPECT_FALSE(Image::decode(*bytes));
+}
+
 TEST_F(TextureCacheTest, SamePathAndSameFileShareOneTexture) {
     writePicture("picture/a.png", 4, 3, {1, 2, 3, 255});
     Ptr<Texture> first = cache.addImage("picture/a.png");

@@ -1,0 +1,25 @@
+// `hold PATH` keeps requests to PATH from going out, `release` sends them on, `server-stop` stops the
+// embedded server: together they take the server away between a request and its reply.
+#include "host/NetworkCommands.h"
+
+namespace host {
+
+void addNetworkCommands(ScriptDriver& driver, HostRuntime& runtime) {
+    driver.addCommand("hold", "hold PATH", [&runtime](const std::vector<std::string>& a) {
+        if (a.size() != 1 || a[0].empty()) return CommandResult{false, "usage: hold PATH", ""};
+        runtime.http().hold(a[0]);
+        return CommandResult{};
+    });
+    driver.addCommand("release", "release", [&runtime](const std::vector<std::string>& a) {
+        if (!a.empty()) return CommandResult{false, "usage: release", ""};
+        size_t sent = runtime.http().release();
+        return CommandResult{true, "", "\"released\":" + std::to_string(sent)};
+    });
+    driver.addCommand("server-stop", "server-stop", [&runtime](const std::vector<std::string>& a) {
+        if (!a.empty()) return CommandResult{false, "usage: server-stop", ""};
+        if (!runtime.stopServer()) return CommandResult{false, "no embedded server is running (farm was given --api)", ""};
+        return CommandResult{};
+    });
+}
+
+}  // namespace host
