@@ -72,9 +72,10 @@ KeyValueFile::Values KeyValueFile::load() const {
         return values;
     }
     bool skipped = false;
-    for (const auto& member : document.GetObject()) {
-        auto value = fromJson(member.value);
-        if (value) values[std::string(member.name.GetString(), member.name.GetStringLength())] = std::move(*value);
+    const auto& read = document;
+    for (auto member = read.MemberBegin(); member != read.MemberEnd(); ++member) {
+        auto value = fromJson(member->value);
+        if (value) values[std::string(member->name.GetString(), member->name.GetStringLength())] = std::move(*value);
         else skipped = true;
     }
     if (skipped) Log::warn("ignored values of an unknown kind in " + path_);
