@@ -4,13 +4,17 @@
 
 #include "engine/core/Director.h"
 #include "game/data/GameDataManage.h"
+#include "game/ui/StartLayer.h"
 #include "game/ui/UIManage.h"
 
 engine::Ptr<StartScene> StartScene::create() { return engine::Ptr<StartScene>(new StartScene()); }
 
 void StartScene::onEnter() {
     engine::Scene::onEnter();
-    // The start screen layer (StartLayer) is added here: anchor (0.5, 0.5), as the scene's child.
+    engine::Ptr<StartLayer> layer = StartLayer::create();
+    if (!layer) return;
+    layer->setAnchorPoint({0.5f, 0.5f});
+    addChild(layer);
 }
 
 void StartScene::returnToStartScreen() {

@@ -64,17 +64,26 @@ def root(children, name="root"):
     return widget("Panel", name, position=(0, 0), size=DESIGN_SIZE, children=children)
 
 
-def frame(name, size, position=CENTRE, style="large", children=None, touch=None):
+def frame(name, size, position=CENTRE, style="large", children=None, touch=None, visible=None):
     """A wood panel stretched to `size`, its borders kept, placed (and scaled by UI actions) about its
     centre. Its children are placed from its lower-left corner."""
     picture, border = FRAMES[style]
-    return widget("Panel", name, position=position, size=size, anchor=(0.5, 0.5), backgroundImage=picture,
-                  capInsets=(border, border, border, border), touchEnabled=touch, children=children)
+    return widget("Panel", name, position=position, size=size, anchor=(0.5, 0.5), visible=visible,
+                  backgroundImage=picture, capInsets=(border, border, border, border), touchEnabled=touch,
+                  children=children)
 
 
-def holder(name, position, size=(0, 0)):
-    """An empty container that code fills (titles, labels)."""
-    return widget("Panel", name, position=position, size=size)
+def holder(name, position, size=(0, 0), children=None, visible=None):
+    """A container without a background: one that code fills (titles, labels), or a group of widgets
+    shown and hidden together."""
+    return widget("Panel", name, position=position, size=size, visible=visible, children=children)
+
+
+def title_holder(name, centre, size=(250, 52)):
+    """A dark wood plaque centred at `centre` on which code writes a title in light text (the label's
+    centre is about half the plaque's size)."""
+    return widget("Panel", name, position=centre, size=size, anchor=(0.5, 0.5), backgroundImage=UI + "title_plaque.png",
+                  capInsets=(16, 16, 16, 16))
 
 
 def text(name, value, position, size=24, colour=INK, font=FONT, anchor=None, align=None, area=None, visible=None):
