@@ -1,4 +1,4 @@
-// `hold PATH` keeps requests to PATH from going out, `release` sends them on, `server-stop` stops the
+// `sent PATH [COUNT]` checks what went out since the start; `hold PATH` keeps requests to PATH from going out, `release` sends them on, `server-stop` stops the
 // embedded server: together they take the server away between a request and its reply.
 #include "host/NetworkCommands.h"
 
@@ -14,6 +14,13 @@ void addNetworkCommands(ScriptDriver& driver, HostRuntime& runtime) {
         if (!a.empty()) return CommandResult{false, "usage: release", ""};
         size_t sent = runtime.http().release();
         return CommandResult{true, "", "\"released\":" + std::to_string(sent)};
+    });
+    driver.addCommand("sent", "sent PATH [COUNT]", [&runtime](const std::vector<std::string>& a) {
+        if (a.empty() || a.size() > 2) return CommandResult{false, "usage: sent PATH [COUNT]", ""};
+        size_t count = runtime.http().countSent(a[0]);
+        if (a.size() == 1 ? count == 0 : std::to_string(count) != a[1])
+            return CommandResult{false, "requests to " + a[0] + ": " + std::to_string(count) + (a.size() == 2 ? ", expected " + a[1] : ""), ""};
+        return CommandResult{};
     });
     driver.addCommand("server-stop", "server-stop", [&runtime](const std::vector<std::string>& a) {
         if (!a.empty()) return CommandResult{false, "usage: server-stop", ""};

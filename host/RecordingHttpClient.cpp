@@ -8,20 +8,31 @@
 
 namespace host {
 
+namespace {
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+}  // namespace
+
 void RecordingHttpClient::send(engine::HttpRequest request) {
     sent_.push_back(Sent{request.url, request.body});
+    history_.push_back(request.url);
     auto handler = std::move(request.onComplete);
     request.onComplete = [handler](const engine::HttpResponse& response) {
         if (handler) handler(response);
         engine::Director::getInstance()->applyPendingScene();
     };
-    const std::string& url = request.url;
-    if (!holdSuffix_.empty() && url.size() >= holdSuffix_.size() &&
-        url.compare(url.size() - holdSuffix_.size(), holdSuffix_.size(), holdSuffix_) == 0) {
+    if (!holdSuffix_.empty() && endsWith(request.url, holdSuffix_)) {
         held_.push_back(std::move(request));
         return;
     }
     inner_.send(std::move(request));
+}
+
+size_t RecordingHttpClient::countSent(const std::string& pathSuffix) const {
+    size_t n = 0;
+    for (const std::string& url : history_) n += endsWith(url, pathSuffix) ? 1 : 0;
+    return n;
 }
 
 void RecordingHttpClient::hold(std::string pathSuffix) { holdSuffix_ = std::move(pathSuffix); }

@@ -22,6 +22,9 @@ public:
     // The requests sent since the last call, as a JSON array of {method, url, body}.
     std::string takeRequestsJson();
 
+    // How many requests since the start of the run went to a URL ending with `pathSuffix`.
+    size_t countSent(const std::string& pathSuffix) const;
+
     // Scripted network trouble: requests whose URL ends with `pathSuffix` are held back (not sent)
     // until release() sends them on, so a script can change the world between sending and arrival.
     void hold(std::string pathSuffix);
@@ -35,6 +38,7 @@ private:
     };
     engine::HttpClient& inner_;
     std::vector<Sent> sent_;
+    std::vector<std::string> history_;  // every URL sent, in order
     std::string holdSuffix_;
     std::vector<engine::HttpRequest> held_;
 };
