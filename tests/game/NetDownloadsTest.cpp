@@ -1,10 +1,8 @@
 // The two downloads: the resource picture saved as "6_64.png" in the writable folder, and the picture
 // archive unpacked there without ever writing outside it.
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,46 +11,12 @@
 #include "NetFixture.h"
 #include "engine/render/Image.h"
 #include "game/app/TextureMapper.h"
+#include "support/TestZip.h"
 
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-struct ZipEntry {
-    std::string name;
-    std::string bytes;
-};
-
-// The archive as libzip writes it, in memory.
-std::string makeZip(const std::vector<ZipEntry>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(out);
-    zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-    for (const auto& entry : entries) {
-        zip_source_t* data = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-        EXPECT_GE(zip_file_add(archive, entry.name.c_str(), data, ZIP_FL_ENC_UTF_8), 0) << entry.name;
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    zip_source_open(out);
-    zip_source_seek(out, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(out)), '\0');
-    zip_source_seek(out, 0, SEEK_SET);
-    zip_source_read(out, bytes.data(), bytes.size());
-    zip_source_close(out);
-    zip_source_free(out);
-    zip_error_fini(&error);
-    return bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 std::string pngBytes(int width, int height, engine::Color4 colour) {
     std::vector<unsigned char> png = engine::Image(width, height, colour).encodePng();
@@ -70,7 +34,7 @@ TEST_F(NetDownloadsTest, TheResourcePictureIsSavedAsAPngInTheWritableFolder) {
     link().onHttpResourceRequest();
     reply(0, pngBytes(3, 2, {10, 200, 30, 255}));
 
-    std::string saved = readFile(writable() / "6_64.png");
+    std::string saved = readWholeFile(writable() / "6_64.png");
     auto picture = engine::Image::decode(std::span(reinterpret_cast<const unsigned char*>(saved.data()), saved.size()));
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width(), 3);
@@ -113,14 +77,14 @@ TEST_F(NetDownloadsTest, TheArchiveUnpacksIntoTheWritableFolderAndNeverOutsideIt
     fs::create_directories(writable());
     std::ofstream(writable() / "1_24.png") << "old";
     link().onHttpZipRequest();
-    reply(0, makeZip({{"1_24.png", "new"},
+    reply(0, makeZipText({{"1_24.png", "new"},
                       {"../x", "climbed"},
                       {"/etc/x", "absolute"},
                       {"sub/../../y", "climbed twice"},
                       {"sub/3_5.png", "nested"}}));
 
-    EXPECT_EQ(readFile(writable() / "1_24.png"), "new");
-    EXPECT_EQ(readFile(writable() / "sub/3_5.png"), "nested");
+    EXPECT_EQ(readWholeFile(writable() / "1_24.png"), "new");
+    EXPECT_EQ(readWholeFile(writable() / "sub/3_5.png"), "nested");
     EXPECT_FALSE(fs::exists(folder / "x"));
     EXPECT_FALSE(fs::exists(folder / "y"));
     EXPECT_FALSE(fs::exists(writable() / "etc/x"));
@@ -143,7 +107,7 @@ TEST_F(NetDownloadsTest, AMissingPartnerPictureDownloadsTheArchiveThroughTheLink
     ASSERT_EQ(sentCount(), 1u);
     EXPECT_EQ(pathOf(0), kArchiveUrl);
 
-    reply(0, makeZip({{"4_12.png", pngBytes(1, 1, {1, 2, 3, 255})}}));
+    reply(0, makeZipText({{"4_12.png", pngBytes(1, 1, {1, 2, 3, 255})}}));
     EXPECT_EQ(TextureMapper::getExchangeItemTextureWithId(4, 12), (writable() / "4_12.png").string());
     EXPECT_EQ(sentCount(), 1u);
 }

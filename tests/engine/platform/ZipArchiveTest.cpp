@@ -2,13 +2,13 @@
 // write outside the target folder, through a link, or from a damaged archive.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "support/LogCapture.h"
+#include "support/TestZip.h"
 #include "support/TempFolder.h"
 #include "engine/platform/ZipArchive.h"
 
@@ -16,51 +16,6 @@ using engine::ZipArchive;
 namespace fs = std::filesystem;
 
 namespace {
-struct EntrySpec {
-    std::string name;
-    std::string bytes;
-    enum Kind { File, Folder, StoredFile, LinkAttributes } kind = File;
-};
-
-// Builds the archive with libzip, in memory.
-std::vector<char> makeZip(const std::vector<EntrySpec>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(out);
-    zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-    for (const auto& e : entries) {
-        if (e.kind == EntrySpec::Folder) {
-            EXPECT_GE(zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8), 0) << e.name;
-            continue;
-        }
-        zip_source_t* data = zip_source_buffer(archive, e.bytes.data(), e.bytes.size(), 0);
-        zip_int64_t index = zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
-        EXPECT_GE(index, 0) << e.name;
-        if (e.kind == EntrySpec::StoredFile) zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-        if (e.kind == EntrySpec::LinkAttributes) {
-            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
-        }
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    zip_source_open(out);
-    zip_source_seek(out, 0, SEEK_END);
-    std::vector<char> bytes(static_cast<size_t>(zip_source_tell(out)));
-    zip_source_seek(out, 0, SEEK_SET);
-    zip_source_read(out, bytes.data(), bytes.size());
-    zip_source_close(out);
-    zip_source_free(out);
-    zip_error_fini(&error);
-    return bytes;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 // Every path below `folder`, relative to it, links included and not followed.
 std::vector<std::string> tree(const fs::path& folder) {
     std::vector<std::string> paths;
@@ -82,7 +37,7 @@ TEST(ZipArchiveTest, WalksFileEntriesInArchiveOrderWithTheirBytes) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     ZipArchive archive = open(makeZip({
         {"4_12.png", png},
-        {"nested/", "", EntrySpec::Folder},
+        {"nested/", "", ZipEntrySpec::Folder},
         {"nested/deeper/1_3.png", "second"},
         {"empty.txt", ""},
     }));
@@ -101,15 +56,15 @@ TEST(ZipArchiveTest, ExtractsIntoSubFoldersAndReplacesExistingFiles) {
     std::ofstream(target / "4_12.png") << "an older picture that is longer";
     ZipArchive archive = open(makeZip({
         {"4_12.png", "new"},
-        {"nested/", "", EntrySpec::Folder},
+        {"nested/", "", ZipEntrySpec::Folder},
         {"nested/deeper/1_3.png", "deep"},
         {"./dotted//name.png", "normalised"},
-        {"link-like", "/etc/passwd", EntrySpec::LinkAttributes},
+        {"link-like", "/etc/passwd", ZipEntrySpec::LinkAttributes},
     }));
     EXPECT_EQ(archive.extractAll(target), 4);
-    EXPECT_EQ(readText(target / "4_12.png"), "new");
-    EXPECT_EQ(readText(target / "nested/deeper/1_3.png"), "deep");
-    EXPECT_EQ(readText(target / "dotted/name.png"), "normalised");
+    EXPECT_EQ(readWholeFile(target / "4_12.png"), "new");
+    EXPECT_EQ(readWholeFile(target / "nested/deeper/1_3.png"), "deep");
+    EXPECT_EQ(readWholeFile(target / "dotted/name.png"), "normalised");
     // An entry marked as a link is written as a plain file: extraction never makes links.
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target / "link-like")));
     EXPECT_EQ(tree(target), (std::vector<std::string>{"4_12.png", "dotted", "dotted/name.png", "link-like", "nested",
@@ -153,9 +108,9 @@ TEST(ZipArchiveTest, NothingIsWrittenThroughASymbolicLink) {
         {"sub/ok.png", "fine"},
     }));
     EXPECT_EQ(archive.extractAll(target), 1);
-    EXPECT_EQ(readText(target / "sub/ok.png"), "fine");
+    EXPECT_EQ(readWholeFile(target / "sub/ok.png"), "fine");
     EXPECT_EQ(tree(outside), std::vector<std::string>{"victim.txt"});
-    EXPECT_EQ(readText(outside / "victim.txt"), "keep");
+    EXPECT_EQ(readWholeFile(outside / "victim.txt"), "keep");
     EXPECT_TRUE(fs::is_symlink(target / "linked file"));
     EXPECT_TRUE(fs::is_symlink(target / "dangling"));
     for (const char* name : {"linked folder/x.png", "sub/inner/deep/y.png", "linked file", "dangling"}) {
@@ -190,7 +145,7 @@ TEST(ZipArchiveTest, ADamagedArchiveWritesNothingAndDoesNotCrash) {
 
 TEST(ZipArchiveTest, AnEntryWhoseDataIsCorruptIsNotWritten) {
     const std::string marker = "MARKER-CONTENT-THAT-IS-STORED-AS-IS";
-    std::vector<char> bytes = makeZip({{"bad.png", marker, EntrySpec::StoredFile}, {"good.png", "fine"}});
+    std::vector<char> bytes = makeZip({{"bad.png", marker, ZipEntrySpec::StoredFile}, {"good.png", "fine"}});
     auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
     ASSERT_NE(at, bytes.end());
     at[3] = 'X';
