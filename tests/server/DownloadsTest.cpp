@@ -128,12 +128,12 @@ TEST(Downloads, APostWithoutAnyLengthIsTakenAsAnEmptyBody) {
 TEST(Downloads, PicturesFromTheFolderReplaceTheDrawnOnes) {
     ScratchFolder folder;
     const std::string mine = std::string("\x89PNG\r\n\x1a\n", 8) + "my own picture";
-    std::ofstream(folder.file("3_2.png"), std::ios::binary) << mine;
+    std::ofstream(folder.file("3_7.png"), std::ios::binary) << mine;
     std::ofstream(folder.file("1_1.png"), std::ios::binary) << "not a picture";
     std::ofstream(folder.file("working.png"), std::ios::binary) << mine;
     TestServer server(":memory:", [&](ServerConfig& config) { config.picturesDir = folder.path().string(); });
     const auto entries = unzip(server.send("POST", "/res/exchangeItems.zip", "")->body);
-    EXPECT_EQ(entries.at("3_2.png"), mine);
+    EXPECT_EQ(entries.at("3_7.png"), mine);
     EXPECT_TRUE(isPng(entries.at("1_1.png"), 96, 96)) << "a file that is no PNG is not served";
     EXPECT_EQ(server.send("POST", "/res/001/working.png", "")->body, mine);
 }

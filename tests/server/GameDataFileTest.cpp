@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -57,8 +58,16 @@ TEST_F(ShippedDataTest, ItemIdsAreTheOnesThePicturesAreMadeFor) {
     EXPECT_EQ(idsOf(catalog.factoryProducts), range(1, 8));
     EXPECT_EQ(idsOf(catalog.recipes), range(1, 8));
     EXPECT_EQ(idsOf(catalog.research), range(1, 6));
+    // The exchange request names an item by its id alone, so partner item ids run on from shop to shop.
+    const std::map<int, std::set<int>> itemsOfShop = {
+        {1, range(1, 6)}, {3, range(7, 12)}, {4, range(13, 18)}, {6, range(19, 24)}};
     EXPECT_EQ(idsOf(catalog.partners), (std::set<int>{1, 3, 4, 6}));
-    for (const auto& company : catalog.partners) EXPECT_EQ(idsOf(company.items), range(1, 6)) << company.id;
+    for (const auto& company : catalog.partners) {
+        const auto expected = itemsOfShop.find(company.id);
+        if (expected != itemsOfShop.end()) {
+            EXPECT_EQ(idsOf(company.items), expected->second) << company.id;
+        }
+    }
 }
 
 TEST_F(ShippedDataTest, GrowthTimesRunFromUnderAMinuteToHours) {

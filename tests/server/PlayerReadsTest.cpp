@@ -112,7 +112,7 @@ TEST_F(PlayerReadsTest, StockListsLeaveOutUsedUpRowsAndNameFactoryProducts) {
     EXPECT_STREQ(seeds["data"][0]["w_itemsNumber"].GetString(), "5");
     const auto products = read("Crops/getwarehouseList_s", "type=4&");
     ASSERT_EQ(products["data"].Size(), 1u);
-    EXPECT_STREQ(products["data"][0]["itemName"].GetString(), "玉米濃湯");
+    EXPECT_STREQ(products["data"][0]["itemName"].GetString(), "爆米花");
     EXPECT_STREQ(products["data"][0]["itemSellPrice"].GetString(), "380");
     EXPECT_EQ(read("Crops/getwarehouseList_s", "type=2&")["data"].Size(), 0u);
     EXPECT_NE(read("Crops/getwarehouseList_s", "type=3&")["code"].GetInt(), 0);

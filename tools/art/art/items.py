@@ -13,6 +13,10 @@ CONSUMABLES = [(1, "基礎肥料"), (2, "中級肥料"), (3, "高級肥料"), (4
 RESEARCH = [(1, "土地改良"), (2, "快速生長"), (3, "加工擴充"), (4, "倉庫擴建"), (5, "防蟲研究"), (6, "肥料強化")]
 COMPANIES = [(1, "甜心烘焙", (236, 90, 120)), (2, "鮮果園", (90, 180, 60)), (3, "咖啡小站", (140, 90, 50)),
              (4, "好味超市", (40, 130, 220)), (5, "花漾花店", (200, 90, 200)), (6, "零食王", (250, 150, 20))]
+# The shops' exchange items: the exchange request names an item by its id alone, so ids run on from
+# shop to shop. Each shop's six coupons are drawn from their place in the shop (1..6).
+SHOP_ITEMS = [(1, range(1, 7)), (3, range(7, 13)), (4, range(13, 19)), (6, range(19, 25))]
+GENERIC_COUPON = "picture/exchangeItems/1_24.png"  # the client's fallback, never a shop's own item
 
 
 def ground_shadow(cv, cx, cy, rx):
@@ -282,7 +286,7 @@ def logo(cv, n, w, h):
     cv.text(((h * 0.9 + w - 8) / 2, h * 0.47), name, size, (255, 255, 255), stroke=size * 0.12, stroke_colour=shade(col, 0.4))
 
 
-def coupon(cv, company, item, w, h):
+def coupon(cv, company, slot, w, h):
     col = COMPANIES[company - 1][2] if company else (230, 80, 60)
     m = cv.m_rrect((2, 6, w - 2, h - 6), 8)
     for y in (h * 0.35, h * 0.65):  # notches
@@ -297,11 +301,11 @@ def coupon(cv, company, item, w, h):
         cv.text((w / 2, h * 0.6), "優惠券", w * 0.2, shade(col, 0.5))
         cv.text((w / 2, h * 0.2), "COUPON", w * 0.11, (255, 255, 255))
         return
-    kinds = [lambda: product(cv, 1 + (item + company) % 8, w / 2, h * 0.6, w * 0.22),
-             lambda: produce(cv, 1 + (item * 5 + company) % 12, w / 2, h * 0.6, w * 0.22),
+    kinds = [lambda: product(cv, 1 + (slot + company) % 8, w / 2, h * 0.6, w * 0.22),
+             lambda: produce(cv, 1 + (slot * 5 + company) % 12, w / 2, h * 0.6, w * 0.22),
              lambda: gems(cv, w / 2, h * 0.58, w * 0.22)]
-    kinds[item % 3]()
-    cv.text((w / 2, h * 0.17), "%d 折" % (9 - item % 4) if item % 2 else "折價", w * 0.14, (255, 255, 255),
+    kinds[slot % 3]()
+    cv.text((w / 2, h * 0.17), "%d 折" % (9 - slot % 4) if slot % 2 else "折價", w * 0.14, (255, 255, 255),
             stroke=1.5, stroke_colour=shade(col, 0.45))
 
 
@@ -348,12 +352,15 @@ def build():
         cv.save("picture/logo/%d.png" % n)
     cv = Canvas(76, 76)
     coupon(cv, 0, 24, 76, 76)
-    cv.save("picture/exchangeItems/1_24.png")
-    for company in (1, 3, 4, 6):
-        for item in range(1, 7):
+    cv.save(GENERIC_COUPON)
+    for company, item_ids in SHOP_ITEMS:
+        for slot, item_id in enumerate(item_ids, 1):
+            path = "picture/exchangeItems/%d_%d.png" % (company, item_id)
+            if path == GENERIC_COUPON:
+                raise ValueError("shop %d item %d would overwrite the generic coupon" % (company, item_id))
             cv = Canvas(76, 76)
-            coupon(cv, company, item, 76, 76)
-            cv.save("picture/exchangeItems/%d_%d.png" % (company, item))
+            coupon(cv, company, slot, 76, 76)
+            cv.save(path)
     grades = [(1, "small", "基礎肥料", "讓作物健康成長"), (2, "middle", "中級肥料", "加快作物生長速度"),
               (3, "high", "高級肥料", "大幅加快生長\n收成更豐富")]
     for grade, name, title, effect in grades:
