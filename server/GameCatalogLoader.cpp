@@ -325,8 +325,14 @@ private:
         requireUnique(catalog_.tasks, "task");
         requireUnique(catalog_.dialPrizes, "dial prize");
         requireUnique(catalog_.partners, "partner");
+        // The exchange names an item by its id alone, so ids are unique across every company.
+        std::set<int> items;
         for (const auto& company : catalog_.partners) {
-            requireUnique(company.items, "partner " + std::to_string(company.id) + " item");
+            for (const auto& item : company.items) {
+                if (!items.insert(item.id).second)
+                    fail("partner item id " + std::to_string(item.id) + " appears twice (partner " +
+                         std::to_string(company.id) + ")");
+            }
         }
     }
 
