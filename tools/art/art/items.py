@@ -361,8 +361,8 @@ def build():
             cv = Canvas(76, 76)
             coupon(cv, company, slot, 76, 76)
             cv.save(path)
-    grades = [(1, "small", "基礎肥料", "讓作物健康成長"), (2, "middle", "中級肥料", "加快作物生長速度"),
-              (3, "high", "高級肥料", "大幅加快生長\n收成更豐富")]
+    grades = [(1, "small", "基礎肥料", "讓作物健康成長"), (2, "middle", "中級肥料", "收成時多得 1 份作物"),
+              (3, "high", "高級肥料", "收成時多得 2 份作物")]
     for grade, name, title, effect in grades:
         cv = Canvas(150, 150)
         ground_shadow(cv, 75, 136, 46)
