@@ -17,150 +17,150 @@ namespace engine::ui {
 
 namespace {
 
-const std::string& picture(const WidgetSpec& spec, size_t role) {
+const std::string& picture(const WidgetDescription& desc, size_t role) {
     static const std::string none;
-    return role < spec.pictures.size() ? spec.pictures[role] : none;
+    return role < desc.pictures.size() ? desc.pictures[role] : none;
 }
 
-void setUpPanel(Panel& panel, const WidgetSpec& spec) {
-    panel.setContentSize(spec.size.value_or(Size()));
-    panel.setBackgroundColor(spec.backgroundColor);
-    panel.setBackgroundImage(picture(spec, 0), spec.capInsets);
-    if (spec.clipping) panel.setClippingEnabled(*spec.clipping);
+void setUpPanel(Panel& panel, const WidgetDescription& desc) {
+    panel.setContentSize(desc.size.value_or(Size()));
+    panel.setBackgroundColor(desc.backgroundColor);
+    panel.setBackgroundImage(picture(desc, 0), desc.capInsets);
+    if (desc.clipping) panel.setClippingEnabled(*desc.clipping);
 }
 
-void setUpText(Text& text, const WidgetSpec& spec) {
-    text.setTextColor(spec.textColor);
-    text.setTextHorizontalAlignment(spec.align);
-    if (spec.verticalAlign) text.setTextVerticalAlignment(*spec.verticalAlign);
-    if (spec.size) text.setTextAreaSize(*spec.size);
+void setUpText(Text& text, const WidgetDescription& desc) {
+    text.setTextColor(desc.textColor);
+    text.setTextHorizontalAlignment(desc.align);
+    if (desc.verticalAlign) text.setTextVerticalAlignment(*desc.verticalAlign);
+    if (desc.size) text.setTextAreaSize(*desc.size);
 }
 
-Ptr<Widget> makePanel(const WidgetSpec& spec) {
+Ptr<Widget> makePanel(const WidgetDescription& desc) {
     Ptr<Panel> panel = Panel::create();
-    setUpPanel(*panel, spec);
+    setUpPanel(*panel, desc);
     return panel;
 }
 
-Ptr<Widget> makeScrollView(const WidgetSpec& spec) {
+Ptr<Widget> makeScrollView(const WidgetDescription& desc) {
     Ptr<ScrollView> view = ScrollView::create();
-    setUpPanel(*view, spec);
-    view->setDirection(spec.scrollDirection);
-    view->setInnerContainerSize(spec.innerSize.value_or(view->getContentSize()));
+    setUpPanel(*view, desc);
+    view->setDirection(desc.scrollDirection);
+    view->setInnerContainerSize(desc.innerSize.value_or(view->getContentSize()));
     return view;
 }
 
-Ptr<Widget> makePageView(const WidgetSpec& spec) {
+Ptr<Widget> makePageView(const WidgetDescription& desc) {
     Ptr<PageView> view = PageView::create();
-    setUpPanel(*view, spec);
+    setUpPanel(*view, desc);
     return view;
 }
 
-Ptr<Widget> makeButton(const WidgetSpec& spec) {
+Ptr<Widget> makeButton(const WidgetDescription& desc) {
     Ptr<Button> button = Button::create();
-    button->setCapInsets(spec.capInsets);
-    button->loadTextures(picture(spec, 0), picture(spec, 1), picture(spec, 2));
-    if (spec.size) button->setContentSize(*spec.size);
-    button->setTitleFont(spec.font, spec.fontSize);
-    button->setTitleColor({spec.textColor.r, spec.textColor.g, spec.textColor.b});
-    button->setTitleText(spec.text);
+    button->setCapInsets(desc.capInsets);
+    button->loadTextures(picture(desc, 0), picture(desc, 1), picture(desc, 2));
+    if (desc.size) button->setContentSize(*desc.size);
+    button->setTitleFont(desc.font, desc.fontSize);
+    button->setTitleColor({desc.textColor.r, desc.textColor.g, desc.textColor.b});
+    button->setTitleText(desc.text);
     return button;
 }
 
-Ptr<Widget> makeCheckBox(const WidgetSpec& spec) {
+Ptr<Widget> makeCheckBox(const WidgetDescription& desc) {
     Ptr<CheckBox> box = CheckBox::create(
-        {picture(spec, 0), picture(spec, 1), picture(spec, 2), picture(spec, 3), picture(spec, 4)});
-    box->setSelected(spec.selected);
+        {picture(desc, 0), picture(desc, 1), picture(desc, 2), picture(desc, 3), picture(desc, 4)});
+    box->setSelected(desc.selected);
     return box;
 }
 
-Ptr<Widget> makeImageView(const WidgetSpec& spec) {
+Ptr<Widget> makeImageView(const WidgetDescription& desc) {
     Ptr<ImageView> image = ImageView::create();
-    image->setCapInsets(spec.capInsets);
-    image->loadTexture(picture(spec, 0));
-    if (spec.size) image->setContentSize(*spec.size);
+    image->setCapInsets(desc.capInsets);
+    image->loadTexture(picture(desc, 0));
+    if (desc.size) image->setContentSize(*desc.size);
     return image;
 }
 
-Ptr<Widget> makeText(const WidgetSpec& spec) {
-    Ptr<Text> text = Text::create(spec.text, spec.font, spec.fontSize);
-    setUpText(*text, spec);
+Ptr<Widget> makeText(const WidgetDescription& desc) {
+    Ptr<Text> text = Text::create(desc.text, desc.font, desc.fontSize);
+    setUpText(*text, desc);
     return text;
 }
 
-Ptr<Widget> makeTextField(const WidgetSpec& spec) {
-    Ptr<TextField> field = TextField::create(spec.placeholder, spec.font, spec.fontSize);
-    if (spec.placeholderColor) field->setPlaceholderColor(*spec.placeholderColor);
-    field->setPasswordEnabled(spec.password);
-    field->setMaxLength(spec.maxLength);
-    field->setEditable(spec.editable);
-    field->setString(spec.text);
-    setUpText(*field, spec);
+Ptr<Widget> makeTextField(const WidgetDescription& desc) {
+    Ptr<TextField> field = TextField::create(desc.placeholder, desc.font, desc.fontSize);
+    if (desc.placeholderColor) field->setPlaceholderColor(*desc.placeholderColor);
+    field->setPasswordEnabled(desc.password);
+    field->setMaxLength(desc.maxLength);
+    field->setEditable(desc.editable);
+    field->setString(desc.text);
+    setUpText(*field, desc);
     return field;
 }
 
-Ptr<Widget> makeTextAtlas(const WidgetSpec& spec) {
-    return TextAtlas::create(spec.text, picture(spec, 0), spec.cellWidth, spec.cellHeight, spec.firstCharacter);
+Ptr<Widget> makeTextAtlas(const WidgetDescription& desc) {
+    return TextAtlas::create(desc.text, picture(desc, 0), desc.cellWidth, desc.cellHeight, desc.firstCharacter);
 }
 
-Ptr<Widget> makeSlider(const WidgetSpec& spec) {
+Ptr<Widget> makeSlider(const WidgetDescription& desc) {
     Ptr<Slider> slider = Slider::create(
-        {picture(spec, 0), picture(spec, 1), picture(spec, 2), picture(spec, 3), picture(spec, 4)},
-        static_cast<int>(spec.percent));
-    if (spec.size) slider->setContentSize(*spec.size);
+        {picture(desc, 0), picture(desc, 1), picture(desc, 2), picture(desc, 3), picture(desc, 4)},
+        static_cast<int>(desc.percent));
+    if (desc.size) slider->setContentSize(*desc.size);
     return slider;
 }
 
-Ptr<Widget> makeLoadingBar(const WidgetSpec& spec) {
-    Ptr<LoadingBar> bar = LoadingBar::create(picture(spec, 0), spec.percent);
-    bar->setDirection(spec.barDirection);
-    if (spec.size) bar->setContentSize(*spec.size);
+Ptr<Widget> makeLoadingBar(const WidgetDescription& desc) {
+    Ptr<LoadingBar> bar = LoadingBar::create(picture(desc, 0), desc.percent);
+    bar->setDirection(desc.barDirection);
+    if (desc.size) bar->setContentSize(*desc.size);
     return bar;
 }
 
 }  // namespace
 
-Ptr<Widget> LayoutBuilder::build(const WidgetSpec& spec) {
-    Ptr<Widget> widget = makeWidget(spec);
-    applyCommon(*widget, spec);
-    for (const WidgetSpec& child : spec.children) attach(*widget, spec, build(child));
+Ptr<Widget> LayoutBuilder::build(const WidgetDescription& desc) {
+    Ptr<Widget> widget = makeWidget(desc);
+    applyCommon(*widget, desc);
+    for (const WidgetDescription& child : desc.children) attach(*widget, desc, build(child));
     return widget;
 }
 
-Ptr<Widget> LayoutBuilder::makeWidget(const WidgetSpec& spec) {
-    switch (spec.kind) {
-        case WidgetKind::Panel: return makePanel(spec);
-        case WidgetKind::ScrollView: return makeScrollView(spec);
-        case WidgetKind::PageView: return makePageView(spec);
-        case WidgetKind::Button: return makeButton(spec);
-        case WidgetKind::CheckBox: return makeCheckBox(spec);
-        case WidgetKind::ImageView: return makeImageView(spec);
-        case WidgetKind::Text: return makeText(spec);
-        case WidgetKind::TextField: return makeTextField(spec);
-        case WidgetKind::TextAtlas: return makeTextAtlas(spec);
-        case WidgetKind::Slider: return makeSlider(spec);
-        case WidgetKind::LoadingBar: return makeLoadingBar(spec);
+Ptr<Widget> LayoutBuilder::makeWidget(const WidgetDescription& desc) {
+    switch (desc.kind) {
+        case WidgetKind::Panel: return makePanel(desc);
+        case WidgetKind::ScrollView: return makeScrollView(desc);
+        case WidgetKind::PageView: return makePageView(desc);
+        case WidgetKind::Button: return makeButton(desc);
+        case WidgetKind::CheckBox: return makeCheckBox(desc);
+        case WidgetKind::ImageView: return makeImageView(desc);
+        case WidgetKind::Text: return makeText(desc);
+        case WidgetKind::TextField: return makeTextField(desc);
+        case WidgetKind::TextAtlas: return makeTextAtlas(desc);
+        case WidgetKind::Slider: return makeSlider(desc);
+        case WidgetKind::LoadingBar: return makeLoadingBar(desc);
     }
-    return makePanel(spec);
+    return makePanel(desc);
 }
 
-void LayoutBuilder::applyCommon(Widget& widget, const WidgetSpec& spec) {
-    widget.setName(spec.name);
-    widget.setTag(spec.tag);
-    widget.setPosition(spec.position);
-    if (spec.anchor) widget.setAnchorPoint(*spec.anchor);
-    widget.setScale(spec.scale.x, spec.scale.y);
-    widget.setRotation(spec.rotation);
-    widget.setVisible(spec.visible);
-    widget.setOpacity(spec.opacity);
-    widget.setLocalZOrder(spec.z);
-    if (spec.touchEnabled) widget.setTouchEnabled(*spec.touchEnabled);
-    widget.setBright(spec.bright);
-    if (spec.color) widget.setColor(*spec.color);
+void LayoutBuilder::applyCommon(Widget& widget, const WidgetDescription& desc) {
+    widget.setName(desc.name);
+    widget.setTag(desc.tag);
+    widget.setPosition(desc.position);
+    if (desc.anchor) widget.setAnchorPoint(*desc.anchor);
+    widget.setScale(desc.scale.x, desc.scale.y);
+    widget.setRotation(desc.rotation);
+    widget.setVisible(desc.visible);
+    widget.setOpacity(desc.opacity);
+    widget.setLocalZOrder(desc.z);
+    if (desc.touchEnabled) widget.setTouchEnabled(*desc.touchEnabled);
+    widget.setBright(desc.bright);
+    if (desc.color) widget.setColor(*desc.color);
 }
 
-void LayoutBuilder::attach(Widget& parent, const WidgetSpec& parentSpec, Ptr<Widget> child) {
-    switch (parentSpec.kind) {
+void LayoutBuilder::attach(Widget& parent, const WidgetDescription& parentDesc, Ptr<Widget> child) {
+    switch (parentDesc.kind) {
         case WidgetKind::PageView: static_cast<PageView&>(parent).addPage(std::move(child)); break;
         case WidgetKind::ScrollView: static_cast<ScrollView&>(parent).addChild(std::move(child)); break;
         default: parent.addChild(std::move(child)); break;

@@ -9,12 +9,12 @@ namespace engine::ui {
 
 class LayoutBuilder {
 public:
-    static Ptr<Widget> build(const WidgetSpec& spec);
+    static Ptr<Widget> build(const WidgetDescription& desc);
 
 private:
-    static Ptr<Widget> makeWidget(const WidgetSpec& spec);
-    static void applyCommon(Widget& widget, const WidgetSpec& spec);
-    static void attach(Widget& parent, const WidgetSpec& parentSpec, Ptr<Widget> child);
+    static Ptr<Widget> makeWidget(const WidgetDescription& desc);
+    static void applyCommon(Widget& widget, const WidgetDescription& desc);
+    static void attach(Widget& parent, const WidgetDescription& parentDesc, Ptr<Widget> child);
 };
 
 }  // namespace engine::ui

@@ -20,7 +20,7 @@ enum class WidgetKind {
 };
 
 // One widget of the file. Members a kind does not have keep their defaults.
-struct WidgetSpec {
+struct WidgetDescription {
     WidgetKind kind = WidgetKind::Panel;
     std::string name;
     int tag = kNoTag;
@@ -66,11 +66,11 @@ struct WidgetSpec {
     int cellHeight = 0;
     char32_t firstCharacter = '0';
 
-    std::vector<WidgetSpec> children;
+    std::vector<WidgetDescription> children;
 };
 
 struct LayoutDocument {
-    WidgetSpec root;
+    WidgetDescription root;
     UIActionManager::ActionTable actions;
 };
 

@@ -71,28 +71,28 @@ std::string kindList() {
     return list;
 }
 
-RestPose restPoseOf(const WidgetSpec& spec) { return {spec.position, spec.scale, spec.rotation, spec.opacity}; }
+RestPose restPoseOf(const WidgetDescription& desc) { return {desc.position, desc.scale, desc.rotation, desc.opacity}; }
 
 class Parser {
 public:
-    void readWidget(JsonReader& r, WidgetSpec& out, int depth);
+    void readWidget(JsonReader& r, WidgetDescription& out, int depth);
     void readActions(JsonReader r, UIActionManager::ActionTable& out);
 
 private:
-    void readCommon(JsonReader& r, WidgetSpec& out);
-    void readSize(JsonReader& r, WidgetSpec& out);
-    void readPictures(JsonReader r, WidgetSpec& out, const std::vector<const char*>& roles);
-    void readBackground(JsonReader& r, WidgetSpec& out);
-    void readTextStyle(JsonReader& r, WidgetSpec& out);
-    void readKindMembers(JsonReader& r, WidgetSpec& out);
+    void readCommon(JsonReader& r, WidgetDescription& out);
+    void readSize(JsonReader& r, WidgetDescription& out);
+    void readPictures(JsonReader r, WidgetDescription& out, const std::vector<const char*>& roles);
+    void readBackground(JsonReader& r, WidgetDescription& out);
+    void readTextStyle(JsonReader& r, WidgetDescription& out);
+    void readKindMembers(JsonReader& r, WidgetDescription& out);
     std::optional<CapInsets> readCapInsets(JsonReader& r);
-    void readAtlas(JsonReader r, WidgetSpec& out);
+    void readAtlas(JsonReader r, WidgetDescription& out);
 
     size_t widgets_ = 0;
     std::map<std::string, RestPose> poses_;  // the first widget of each name, as a lookup finds it
 };
 
-void Parser::readWidget(JsonReader& r, WidgetSpec& out, int depth) {
+void Parser::readWidget(JsonReader& r, WidgetDescription& out, int depth) {
     if (++widgets_ > LayoutParser::kMaxWidgets) {
         r.fail("the layout holds more than " + std::to_string(LayoutParser::kMaxWidgets) + " widgets");
         return;
@@ -124,7 +124,7 @@ void Parser::readWidget(JsonReader& r, WidgetSpec& out, int depth) {
     for (size_t i = 0; i < children.size() && !r.failed(); ++i) readWidget(children[i], out.children[i], depth + 1);
 }
 
-void Parser::readCommon(JsonReader& r, WidgetSpec& out) {
+void Parser::readCommon(JsonReader& r, WidgetDescription& out) {
     out.name = r.string("name", {}, JsonReader::kMaxNameBytes);
     out.tag = r.integer("tag", kNoTag, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     out.position = r.pair("position", {}, -kMaxCoordinate, kMaxCoordinate);
@@ -142,7 +142,7 @@ void Parser::readCommon(JsonReader& r, WidgetSpec& out) {
     if (r.has("touchEnabled")) out.touchEnabled = r.boolean("touchEnabled", false);
 }
 
-void Parser::readSize(JsonReader& r, WidgetSpec& out) {
+void Parser::readSize(JsonReader& r, WidgetDescription& out) {
     if (!r.has("size")) return;
     bool textArea = out.kind == WidgetKind::Text || out.kind == WidgetKind::TextField;
     float limit = textArea ? kMaxTextArea : kMaxExtent;
@@ -157,20 +157,20 @@ std::optional<CapInsets> Parser::readCapInsets(JsonReader& r) {
     return CapInsets{v[0], v[1], v[2], v[3]};
 }
 
-void Parser::readPictures(JsonReader r, WidgetSpec& out, const std::vector<const char*>& roles) {
+void Parser::readPictures(JsonReader r, WidgetDescription& out, const std::vector<const char*>& roles) {
     std::vector<std::string_view> names(roles.begin(), roles.end());
     r.allowOnly(names);
     for (const char* role : roles) out.pictures.push_back(r.string(role, {}, JsonReader::kMaxNameBytes));
 }
 
-void Parser::readBackground(JsonReader& r, WidgetSpec& out) {
+void Parser::readBackground(JsonReader& r, WidgetDescription& out) {
     if (r.has("backgroundColor")) out.backgroundColor = r.color("backgroundColor", {});
     out.pictures = {r.string("backgroundImage", {}, JsonReader::kMaxNameBytes)};
     out.capInsets = readCapInsets(r);
     if (r.has("clipping")) out.clipping = r.boolean("clipping", false);
 }
 
-void Parser::readTextStyle(JsonReader& r, WidgetSpec& out) {
+void Parser::readTextStyle(JsonReader& r, WidgetDescription& out) {
     out.text = r.string("text");
     out.font = r.string("font", out.font, JsonReader::kMaxNameBytes);
     out.fontSize = r.number("fontSize", out.fontSize, 1, kMaxFontSize);
@@ -183,7 +183,7 @@ void Parser::readTextStyle(JsonReader& r, WidgetSpec& out) {
         out.verticalAlign = static_cast<TextVAlignment>(r.choice("verticalAlign", {"top", "center", "bottom"}, 0));
 }
 
-void Parser::readAtlas(JsonReader r, WidgetSpec& out) {
+void Parser::readAtlas(JsonReader r, WidgetDescription& out) {
     r.allowOnly({"picture", "cellWidth", "cellHeight", "firstChar"});
     for (const char* needed : {"picture", "cellWidth", "cellHeight", "firstChar"})
         if (!r.has(needed)) r.fail("needs \"" + std::string(needed) + "\"");
@@ -195,7 +195,7 @@ void Parser::readAtlas(JsonReader r, WidgetSpec& out) {
     else out.firstCharacter = first[0];
 }
 
-void Parser::readKindMembers(JsonReader& r, WidgetSpec& out) {
+void Parser::readKindMembers(JsonReader& r, WidgetDescription& out) {
     readSize(r, out);
     switch (out.kind) {
         case WidgetKind::ScrollView:

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-struct ZipEntrySpec {
+struct ZipTestEntry {
     std::string name;
     std::string bytes;
     enum Kind { File, Folder, StoredFile, LinkAttributes } kind = File;
 };
 
 // The archive's bytes, entries in the order given.
-std::vector<char> makeZip(const std::vector<ZipEntrySpec>& entries);
-std::string makeZipText(const std::vector<ZipEntrySpec>& entries);
+std::vector<char> makeZip(const std::vector<ZipTestEntry>& entries);
+std::string makeZipText(const std::vector<ZipTestEntry>& entries);
 
 // The file's bytes, or "" when it cannot be read.
 std::string readWholeFile(const std::string& path);

@@ -37,7 +37,7 @@ TEST(ZipArchiveTest, WalksFileEntriesInArchiveOrderWithTheirBytes) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     ZipArchive archive = open(makeZip({
         {"4_12.png", png},
-        {"nested/", "", ZipEntrySpec::Folder},
+        {"nested/", "", ZipTestEntry::Folder},
         {"nested/deeper/1_3.png", "second"},
         {"empty.txt", ""},
     }));
@@ -56,10 +56,10 @@ TEST(ZipArchiveTest, ExtractsIntoSubFoldersAndReplacesExistingFiles) {
     std::ofstream(target / "4_12.png") << "an older picture that is longer";
     ZipArchive archive = open(makeZip({
         {"4_12.png", "new"},
-        {"nested/", "", ZipEntrySpec::Folder},
+        {"nested/", "", ZipTestEntry::Folder},
         {"nested/deeper/1_3.png", "deep"},
         {"./dotted//name.png", "normalised"},
-        {"link-like", "/etc/passwd", ZipEntrySpec::LinkAttributes},
+        {"link-like", "/etc/passwd", ZipTestEntry::LinkAttributes},
     }));
     EXPECT_EQ(archive.extractAll(target), 4);
     EXPECT_EQ(readWholeFile(target / "4_12.png"), "new");
@@ -145,7 +145,7 @@ TEST(ZipArchiveTest, ADamagedArchiveWritesNothingAndDoesNotCrash) {
 
 TEST(ZipArchiveTest, AnEntryWhoseDataIsCorruptIsNotWritten) {
     const std::string marker = "MARKER-CONTENT-THAT-IS-STORED-AS-IS";
-    std::vector<char> bytes = makeZip({{"bad.png", marker, ZipEntrySpec::StoredFile}, {"good.png", "fine"}});
+    std::vector<char> bytes = makeZip({{"bad.png", marker, ZipTestEntry::StoredFile}, {"good.png", "fine"}});
     auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
     ASSERT_NE(at, bytes.end());
     at[3] = 'X';

@@ -27,10 +27,10 @@ std::vector<std::string> assetFiles(const std::string& folder, const std::string
     return found;
 }
 
-void collectPictures(const ui::WidgetSpec& spec, std::vector<std::string>& out) {
-    for (const std::string& picture : spec.pictures)
+void collectPictures(const ui::WidgetDescription& desc, std::vector<std::string>& out) {
+    for (const std::string& picture : desc.pictures)
         if (!picture.empty()) out.push_back(picture);
-    for (const ui::WidgetSpec& child : spec.children) collectPictures(child, out);
+    for (const ui::WidgetDescription& child : desc.children) collectPictures(child, out);
 }
 
 void collectPictures(const Node& node, std::vector<std::string>& out) {
