@@ -47,12 +47,10 @@ LocationGameData* local() { return LocationGameData::getInstance(); }
 }  // namespace
 
 TEST_F(NetTest, AccountRequestsGoToTheirPathsWithTheirBodiesInOrder) {
-    struct Case {
-        const char* what;
-        std::function<void(LinkSever&)> send;
-        std::string url;
-        std::string body;
-    } cases[] = {
+    filePlayer()->codeHandle = "h4ndle";
+    local()->setUserName("farmer");
+    local()->setUserPassword("0cc175b9");
+    expectRequests({
         {"version", [](LinkSever& l) { l.onHttpVersionCheckingRequest(); }, "Status/getServerVersion",
          "pky=QWZKPLVBNXJYTCD"},
         {"login", [](LinkSever& l) { l.onHttpLoginRequest("farmer", "abc"); }, "User/login",
@@ -79,17 +77,7 @@ TEST_F(NetTest, AccountRequestsGoToTheirPathsWithTheirBodiesInOrder) {
         {"resource picture", [](LinkSever& l) { l.onHttpResourceRequest(); },
          "http://res.test:8080/res/001/working.png", ""},
         {"picture archive", [](LinkSever& l) { l.onHttpZipRequest(); }, "http://res.test:8080/exchangeItems.zip", ""},
-    };
-    filePlayer()->codeHandle = "h4ndle";
-    local()->setUserName("farmer");
-    local()->setUserPassword("0cc175b9");
-    for (const auto& c : cases) {
-        size_t index = sentCount();
-        c.send(link());
-        ASSERT_EQ(sentCount(), index + 1) << c.what;
-        EXPECT_EQ(pathOf(index), c.url) << c.what;
-        EXPECT_EQ(bodyOf(index), c.body) << c.what;
-    }
+    });
 }
 
 TEST_F(NetTest, TheVersionRulesBeforeLogin) {

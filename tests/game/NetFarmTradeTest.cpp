@@ -12,12 +12,8 @@
 using Strings = std::vector<std::string>;
 
 TEST_F(NetTest, FarmAndWarehouseRequestsGoToTheirPathsWithTheirBodiesInOrder) {
-    struct Case {
-        const char* what;
-        std::function<void(LinkSever&)> send;
-        std::string path;
-        std::string body;
-    } cases[] = {
+    filePlayer();
+    expectRequests({
         {"land list", [](LinkSever& l) { l.onHttpLandDynamicRequest(); }, "seed/getSeedList_s",
          "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
         {"crop list", [](LinkSever& l) { l.onHttpCropDynamicRequest(); }, "Plant/getcrop",
@@ -37,15 +33,7 @@ TEST_F(NetTest, FarmAndWarehouseRequestsGoToTheirPathsWithTheirBodiesInOrder) {
          "user_id=7&type=5&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
         {"factory product stock", [](LinkSever& l) { l.onHttpWareHouseFactoryOutComeRequest(); },
          "Crops/getwarehouseList_s", "user_id=7&type=4&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
-    };
-    filePlayer();
-    for (const auto& c : cases) {
-        size_t index = sentCount();
-        c.send(link());
-        ASSERT_EQ(sentCount(), index + 1) << c.what;
-        EXPECT_EQ(pathOf(index), c.path) << c.what;
-        EXPECT_EQ(bodyOf(index), c.body) << c.what;
-    }
+    });
 }
 
 TEST_F(NetTest, TheLandListFilesEveryCompletePlot) {

@@ -40,6 +40,16 @@ std::shared_ptr<UserData> NetTest::filePlayer(int coin) {
     return user;
 }
 
+void NetTest::expectRequests(const std::vector<ExpectedRequest>& cases) {
+    for (const ExpectedRequest& c : cases) {
+        size_t index = sentCount();
+        c.send(link());
+        ASSERT_EQ(sentCount(), index + 1) << c.what;
+        EXPECT_EQ(pathOf(index), c.path) << c.what;
+        EXPECT_EQ(bodyOf(index), c.body) << c.what;
+    }
+}
+
 std::string NetTest::pathOf(size_t index) const {
     const std::string& url = http.requests().at(index).url;
     const std::string base = kApiBase;

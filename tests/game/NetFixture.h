@@ -63,6 +63,16 @@ protected:
     // The paths of the requests sent from `from` on.
     std::vector<std::string> pathsSince(size_t from) const;
 
+    // A request method and the one request it must send.
+    struct ExpectedRequest {
+        std::string what;
+        std::function<void(LinkSever&)> send;
+        std::string path;
+        std::string body;
+    };
+    // Calls each in turn and checks it sent exactly one request, to that path with that body.
+    void expectRequests(const std::vector<ExpectedRequest>& cases);
+
     // Answers request `index` with `body` (status 200), or fails its transfer, and delivers it.
     void reply(size_t index, const std::string& body);
     void failTransfer(size_t index);

@@ -11,24 +11,14 @@
 using Strings = std::vector<std::string>;
 
 TEST_F(NetTest, MessagePartnerAndDialRequestsGoToTheirPathsWithTheirBodiesInOrder) {
-    struct Case {
-        std::function<void(LinkSever&)> send;
-        std::string path;
-        std::string body;
-    } cases[] = {
-        {[](LinkSever& l) { l.onHttpMessageExchangeRequestNoStartLayer(); }, "Message/get_exchange_message_s",
-         "user_id=7&is_deleted=false&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpPartnerItemRequest(); }, "Ame/get_item_list", "pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpGetPartnerStatusRequest(); }, "ame/getCompanysInfo", "pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpGetDrawingItemRequest(); }, "Prize/getPriceList", "pky=QWZKPLVBNXJYTCD"},
-    };
     filePlayer();
-    for (const auto& c : cases) {
-        size_t index = sentCount();
-        c.send(link());
-        EXPECT_EQ(pathOf(index), c.path);
-        EXPECT_EQ(bodyOf(index), c.body) << c.path;
-    }
+    expectRequests({
+        {"onHttpMessageExchangeRequestNoStartLayer", [](LinkSever& l) { l.onHttpMessageExchangeRequestNoStartLayer(); }, "Message/get_exchange_message_s",
+         "user_id=7&is_deleted=false&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
+        {"onHttpPartnerItemRequest", [](LinkSever& l) { l.onHttpPartnerItemRequest(); }, "Ame/get_item_list", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpGetPartnerStatusRequest", [](LinkSever& l) { l.onHttpGetPartnerStatusRequest(); }, "ame/getCompanysInfo", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpGetDrawingItemRequest", [](LinkSever& l) { l.onHttpGetDrawingItemRequest(); }, "Prize/getPriceList", "pky=QWZKPLVBNXJYTCD"},
+    });
 }
 
 TEST_F(NetTest, TheMessageListFilesMessagesCountsTheUnreadAndPostsBothNotifications) {

@@ -11,29 +11,19 @@
 using Strings = std::vector<std::string>;
 
 TEST_F(NetTest, ProgressionRequestsGoToTheirPathsWithTheirBodiesInOrder) {
-    struct Case {
-        std::function<void(LinkSever&)> send;
-        std::string path;
-        std::string body;
-    } cases[] = {
-        {[](LinkSever& l) { l.onHttpResearchListRequest(); }, "Research/get_research_list", "pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpGetGradeinfoRequest(); }, "Research/get_user_research_info_s",
-         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpGetUserGradeInfoRequest(); }, "Config/grade_config", "pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpTaskListRequest(); }, "task/get_task_list", "pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpAcceptTaskRequest(); }, "task/auto_start_task_s",
-         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpGetTaskProgressRequest(); }, "task/get_user_task_progress_s",
-         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
-        {[](LinkSever& l) { l.onHttpSigninRewardRequest(); }, "user/get_sign_in_reward_list", "pky=QWZKPLVBNXJYTCD"},
-    };
     filePlayer();
-    for (const auto& c : cases) {
-        size_t index = sentCount();
-        c.send(link());
-        EXPECT_EQ(pathOf(index), c.path);
-        EXPECT_EQ(bodyOf(index), c.body) << c.path;
-    }
+    expectRequests({
+        {"onHttpResearchListRequest", [](LinkSever& l) { l.onHttpResearchListRequest(); }, "Research/get_research_list", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpGetGradeinfoRequest", [](LinkSever& l) { l.onHttpGetGradeinfoRequest(); }, "Research/get_user_research_info_s",
+         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
+        {"onHttpGetUserGradeInfoRequest", [](LinkSever& l) { l.onHttpGetUserGradeInfoRequest(); }, "Config/grade_config", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpTaskListRequest", [](LinkSever& l) { l.onHttpTaskListRequest(); }, "task/get_task_list", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpAcceptTaskRequest", [](LinkSever& l) { l.onHttpAcceptTaskRequest(); }, "task/auto_start_task_s",
+         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
+        {"onHttpGetTaskProgressRequest", [](LinkSever& l) { l.onHttpGetTaskProgressRequest(); }, "task/get_user_task_progress_s",
+         "user_id=7&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
+        {"onHttpSigninRewardRequest", [](LinkSever& l) { l.onHttpSigninRewardRequest(); }, "user/get_sign_in_reward_list", "pky=QWZKPLVBNXJYTCD"},
+    });
 }
 
 TEST_F(NetTest, TheResearchCatalogStartsEveryEntryAtLevelZeroAndTheLevelsReplyRaisesThem) {
