@@ -1,5 +1,6 @@
 // A small HTTP/1.1 server on a loopback port for tests of HTTP clients: one thread per connection,
 // one request per connection, handlers chosen by path. Handlers run on the connection's thread.
+// Not cpp-httplib: it refuses form bodies over 8 KiB, and the client's tests send larger ones.
 #pragma once
 
 #include <atomic>
