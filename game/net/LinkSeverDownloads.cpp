@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kResourcePath = "res/001/working.png";
 constexpr const char* kResourceFileName = "6_64.png";
 
-// The picture is a PNG. Only a body with the PNG signature reaches the decoder: it guesses the format
-// of anything else, and some of its other readers trust the sizes in a header (a few bytes can claim a
-// picture of a hundred gigabytes).
+// The resource is a PNG file; a body of any other kind is not the picture that was asked for.
 bool hasPngSignature(std::span<const unsigned char> bytes) {
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= sizeof kPng && std::equal(std::begin(kPng), std::end(kPng), bytes.begin());
