@@ -29,7 +29,6 @@ void HeadlessHost::runFrames(int count) {
     for (int i = 0; i < count && !director->isEndRequested(); ++i) {
         runtime_.http().waitForAll(kNetworkWaitSeconds);
         runtime_.http().deliverCompleted();
-        director->applyPendingScene();
         director->tick(kFrameSeconds);
         engine::DeviceClock::advance(kFrameSeconds);
     }

@@ -112,7 +112,6 @@ int WindowHost::run() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         runtime_.http().deliverCompleted();
-        d->applyPendingScene();
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
