@@ -1,6 +1,9 @@
 // Account rows in and out; every value bound, never spliced into SQL.
 #include "server/AccountStore.h"
 
+#include "server/GameCatalog.h"
+#include "server/Refusal.h"
+
 namespace farmserver {
 namespace {
 
@@ -25,6 +28,30 @@ PlayerRecord readRecord(const Statement& row) {
     record.lastSignInDay = row.optionalInteger(12);
     record.lastLoginDay = row.optionalInteger(13);
     return record;
+}
+
+// The column of each currency is fixed SQL text, chosen here and never taken from a request.
+struct CurrencyColumn {
+    int currency;
+    const char* spendSql;
+    const char* creditSql;
+    const char* shortageText;
+};
+
+const CurrencyColumn kCurrencies[] = {
+    {kCoinCurrency, "UPDATE accounts SET coins = coins - ?2 WHERE id = ?1 AND coins >= ?2",
+     "UPDATE accounts SET coins = coins + ?2 WHERE id = ?1", "金幣不足"},
+    {kDiamondCurrency, "UPDATE accounts SET diamonds = diamonds - ?2 WHERE id = ?1 AND diamonds >= ?2",
+     "UPDATE accounts SET diamonds = diamonds + ?2 WHERE id = ?1", "鑽石不足"},
+    {kEssenceCurrency, "UPDATE accounts SET ame_points = ame_points - ?2 WHERE id = ?1 AND ame_points >= ?2",
+     "UPDATE accounts SET ame_points = ame_points + ?2 WHERE id = ?1", "植物精華不足"},
+};
+
+const CurrencyColumn& columnOf(int currency) {
+    for (const CurrencyColumn& column : kCurrencies) {
+        if (column.currency == currency) return column;
+    }
+    throw DatabaseError("no balance for currency " + std::to_string(currency));
 }
 
 StoredPassword readPassword(const Statement& row, int first) {
@@ -89,6 +116,22 @@ bool AccountStore::usernameTaken(std::string_view username, std::int64_t exceptI
     Statement query = tx_.prepare("SELECT 1 FROM accounts WHERE username = ?1 AND id <> ?2");
     query.bind(1, username).bind(2, exceptId);
     return query.step();
+}
+
+bool AccountStore::spend(std::int64_t id, int currency, std::int64_t amount) {
+    if (amount < 0) throw DatabaseError("a negative amount to spend");
+    tx_.prepare(columnOf(currency).spendSql).bind(1, id).bind(2, amount).run();
+    return tx_.changes() == 1;
+}
+
+void AccountStore::pay(std::int64_t id, int currency, std::int64_t amount) {
+    if (!spend(id, currency, amount)) throw Refusal(RefusalCode::GameRule, columnOf(currency).shortageText);
+}
+
+void AccountStore::credit(std::int64_t id, int currency, std::int64_t amount) {
+    if (amount < 0) throw DatabaseError("a negative amount to credit");
+    tx_.prepare(columnOf(currency).creditSql).bind(1, id).bind(2, amount).run();
+    if (tx_.changes() != 1) throw DatabaseError("account " + std::to_string(id) + " is missing");
 }
 
 void AccountStore::setNickname(std::int64_t id, std::string_view nickname) {

@@ -56,6 +56,14 @@ public:
     std::optional<StoredPassword> storedPassword(std::int64_t id);
     bool usernameTaken(std::string_view username, std::int64_t exceptId = 0);
 
+    // Balances by currency (coins, diamonds, plant essence). Spending is one conditional UPDATE,
+    // so a balance never goes below zero, even when two actions of one player race.
+    // Takes `amount` when the player holds that much; false, with nothing taken, otherwise.
+    bool spend(std::int64_t id, int currency, std::int64_t amount);
+    // As spend, but refuses the action with the shortage text ("金幣不足", ...) instead.
+    void pay(std::int64_t id, int currency, std::int64_t amount);
+    void credit(std::int64_t id, int currency, std::int64_t amount);
+
     void setNickname(std::int64_t id, std::string_view nickname);
     void setAvatar(std::int64_t id, int avatar);
     void setCredentials(std::int64_t id, std::string_view username, const StoredPassword& password);

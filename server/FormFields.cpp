@@ -4,6 +4,7 @@
 #include "server/Refusal.h"
 
 #include <charconv>
+#include <limits>
 
 namespace farmserver {
 namespace {
@@ -82,6 +83,12 @@ std::int64_t FormFields::number(std::string_view key) const {
     const auto value = optionalNumber(key);
     if (!value) throw Refusal(RefusalCode::BadRequest, kMalformedText);
     return *value;
+}
+
+int FormFields::positiveInt(std::string_view key) const {
+    const std::int64_t value = number(key);
+    if (value < 1 || value > std::numeric_limits<int>::max()) throw Refusal(RefusalCode::BadRequest, kMalformedText);
+    return static_cast<int>(value);
 }
 
 std::optional<std::int64_t> FormFields::optionalNumber(std::string_view key) const {

@@ -24,6 +24,9 @@ public:
     std::string text(std::string_view key) const;
     // A decimal integer field; refuses the request when it is missing or not a plain number.
     std::int64_t number(std::string_view key) const;
+    // An id or a quantity, which the client sends as a C int: 1 up to 2147483647. Refuses the
+    // request when the field is missing, not a number, or outside that range.
+    int positiveInt(std::string_view key) const;
     // A decimal integer field that may be absent.
     std::optional<std::int64_t> optionalNumber(std::string_view key) const;
 

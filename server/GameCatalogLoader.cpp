@@ -2,6 +2,8 @@
 // cross-checks between catalogs.
 #include "server/GameCatalogLoader.h"
 
+#include "server/ResearchEffects.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -217,6 +219,7 @@ void readProgression(const Entry& root, GameCatalog& catalog) {
         item.name = entry.text("name");
         item.description = entry.text("description");
         item.effect = entry.text("effect");
+        if (!ResearchEffects::isKnown(item.effect)) entry.fail("unknown \"effect\" " + item.effect);
         item.perLevel = entry.smallInteger("per_level", 1);
         for (const Entry& level : entry.list("levels")) {
             item.levels.push_back({level.text("name"), level.text("description"), level.smallInteger("price", 0)});
@@ -361,14 +364,22 @@ private:
     }
 
     void checkResearch() const {
-        const auto requireEffect = [this](int id, const char* effect) {
+        // The client reads these two effects from items 2 and 3, as a percentage and a count.
+        const std::pair<int, std::string_view> readByTheClient[] = {
+            {GameCatalog::kGrowthResearchId, ResearchEffects::kGrowthTimePercent},
+            {GameCatalog::kFactoryQueueResearchId, ResearchEffects::kFactoryQueue}};
+        for (const auto& [id, effect] : readByTheClient) {
             const ResearchInfo* item = catalog_.researchItem(id);
             if (!item || item->effect != effect || item->perLevel != 1) {
-                fail("research " + std::to_string(id) + " must be \"" + effect + "\" with per_level 1");
+                fail("research " + std::to_string(id) + " must be \"" + std::string(effect) + "\" with per_level 1");
             }
-        };
-        requireEffect(GameCatalog::kGrowthResearchId, "growth_time_percent");
-        requireEffect(GameCatalog::kFactoryQueueResearchId, "factory_queue");
+            for (const ResearchInfo& other : catalog_.research) {
+                if (other.id != id && other.effect == effect) {
+                    fail("research " + std::to_string(other.id) + " repeats the effect of research " +
+                         std::to_string(id));
+                }
+            }
+        }
         const ResearchInfo* growth = catalog_.researchItem(GameCatalog::kGrowthResearchId);
         if (growth->levels.size() >= 100) fail("growth research cannot reach 100%");
     }

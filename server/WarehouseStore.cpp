@@ -1,4 +1,4 @@
-// Warehouse rows: an upsert adds, listing skips what is used up.
+// Warehouse rows: an upsert adds, a conditional update takes, listing skips what is used up.
 #include "server/WarehouseStore.h"
 
 namespace farmserver {
@@ -12,6 +12,27 @@ void WarehouseStore::add(std::int64_t accountId, int kind, int itemId, std::int6
         .bind(3, static_cast<std::int64_t>(itemId))
         .bind(4, quantity)
         .run();
+}
+
+bool WarehouseStore::take(std::int64_t accountId, int kind, int itemId, std::int64_t quantity) {
+    if (quantity < 0) throw DatabaseError("a negative quantity to take");
+    tx_.prepare(
+           "UPDATE warehouse SET quantity = quantity - ?4 WHERE account_id = ?1 AND kind = ?2 AND item_id = ?3 "
+           "AND quantity >= ?4")
+        .bind(1, accountId)
+        .bind(2, static_cast<std::int64_t>(kind))
+        .bind(3, static_cast<std::int64_t>(itemId))
+        .bind(4, quantity)
+        .run();
+    return tx_.changes() == 1;
+}
+
+std::optional<StockRow> WarehouseStore::find(std::int64_t accountId, int kind, int itemId) {
+    Statement query = tx_.prepare(
+        "SELECT id, item_id, quantity FROM warehouse WHERE account_id = ?1 AND kind = ?2 AND item_id = ?3");
+    query.bind(1, accountId).bind(2, static_cast<std::int64_t>(kind)).bind(3, static_cast<std::int64_t>(itemId));
+    if (!query.step()) return std::nullopt;
+    return StockRow{query.integer(0), static_cast<int>(query.integer(1)), query.integer(2)};
 }
 
 std::vector<StockRow> WarehouseStore::listHeld(std::int64_t accountId, int kind) {

@@ -4,6 +4,7 @@
 #include "server/Database.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace farmserver {
@@ -19,6 +20,10 @@ public:
     explicit WarehouseStore(Transaction& tx) : tx_(tx) {}
 
     void add(std::int64_t accountId, int kind, int itemId, std::int64_t quantity);
+    // Takes `quantity` when at least that much is held; false, with nothing taken, otherwise.
+    bool take(std::int64_t accountId, int kind, int itemId, std::int64_t quantity);
+    // The row of one item, also when it is used up; nothing when the player never held it.
+    std::optional<StockRow> find(std::int64_t accountId, int kind, int itemId);
     // Items of one kind with a quantity above zero, by item id.
     std::vector<StockRow> listHeld(std::int64_t accountId, int kind);
 

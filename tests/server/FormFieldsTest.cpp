@@ -60,5 +60,21 @@ TEST(FormFields, NumbersMustBePlainDecimals) {
     EXPECT_FALSE(form.optionalNumber("missing").has_value());
 }
 
+TEST(FormFields, IdsAndQuantitiesRunFromOneToTheLargestInt) {
+    const FormFields form =
+        FormFields::parse("one=1&top=2147483647&zero=0&minus=-1&over=2147483648&wrapped=4294967297&text=x");
+    EXPECT_EQ(form.positiveInt("one"), 1);
+    EXPECT_EQ(form.positiveInt("top"), 2147483647);
+    for (const char* key : {"zero", "minus", "over", "wrapped", "text", "missing"}) {
+        SCOPED_TRACE(key);
+        try {
+            form.positiveInt(key);
+            ADD_FAILURE() << "accepted";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.code(), RefusalCode::BadRequest);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace farmserver

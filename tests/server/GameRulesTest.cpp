@@ -1,6 +1,10 @@
-// Small rules with many cases: the sign-in count, the crop stage, the game day.
+// Small rules with many cases: the sign-in count, the crop stage, the game day, grades and research
+// effects.
+#include "server/ExperienceGrant.h"
 #include "server/FarmOperations.h"
 #include "server/GameCatalog.h"
+#include "server/GameCatalogLoader.h"
+#include "server/ResearchEffects.h"
 #include "server/SignInCalendar.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +67,53 @@ TEST(GameDay, StartsAtMidnightInTheGamesTimeZone) {
     EXPECT_EQ(catalog.dayOf(midnightTaipei), catalog.dayOf(midnightTaipei + 86399));
     catalog.rules.utcOffsetHours = -5;
     EXPECT_EQ(catalog.dayOf(-1), -1) << "days before 1970 round down";
+}
+
+TEST(ExperienceGrant, MovesUpAGradeAtItsRequirementAndStopsAtTheLastOne) {
+    const std::vector<GradeInfo> grades = {{1, 30}, {2, 60}, {3, 100}};
+    struct Case {
+        const char* what;
+        GradeProgress from;
+        std::int64_t amount;
+        GradeProgress expected;
+    };
+    const std::vector<Case> cases = {
+        {"within the grade", {1, 0}, 10, {1, 10}},
+        {"exactly at the requirement", {1, 20}, 10, {2, 0}},
+        {"the rest carried over", {1, 25}, 10, {2, 5}},
+        {"two grades at once", {1, 29}, 100, {3, 39}},
+        {"the last grade stops at its requirement", {3, 90}, 50, {3, 100}},
+        {"up to the last grade and full", {1, 0}, 1000, {3, 100}},
+        {"nothing granted", {2, 59}, 0, {2, 59}},
+        {"a grade the table no longer has", {5, 10}, 1000, {5, 100}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const GradeProgress to = ExperienceGrant::advance(grades, row.from, row.amount);
+        EXPECT_EQ(to.grade, row.expected.grade);
+        EXPECT_EQ(to.experience, row.expected.experience);
+    }
+}
+
+TEST(ResearchEffects, AddUpLevelsTimesTheirStepAndRoundDown) {
+    const GameCatalog catalog = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE);
+    const ResearchEffects effects(catalog, {{2, 3}, {4, 2}, {5, 1}, {6, 3}, {99, 5}});
+    EXPECT_EQ(effects.total(ResearchEffects::kGrowthTimePercent), 3);
+    EXPECT_EQ(effects.total(ResearchEffects::kCraftTimePercent), 10) << "5 % a level";
+    EXPECT_EQ(effects.total(ResearchEffects::kExperiencePercent), 10);
+    EXPECT_EQ(effects.total(ResearchEffects::kHarvestBonus), 3);
+    EXPECT_EQ(effects.total(ResearchEffects::kFactoryQueue), 0) << "no level bought";
+    EXPECT_EQ(ResearchEffects(catalog, {{2, 40}}).total(ResearchEffects::kGrowthTimePercent), 10)
+        << "a level past the item's last counts as the last";
+
+    const struct {
+        std::int64_t seconds;
+        int percent;
+        std::int64_t shortened;
+    } times[] = {{300, 10, 270}, {30, 1, 29}, {1, 1, 0}, {100, 150, 0}, {100, -5, 100}};
+    for (const auto& row : times) EXPECT_EQ(ResearchEffects::shortened(row.seconds, row.percent), row.shortened);
+    EXPECT_EQ(ResearchEffects::raised(5, 50), 7);
+    EXPECT_EQ(ResearchEffects::raised(5, 0), 5);
 }
 
 }  // namespace
