@@ -1,5 +1,5 @@
-// The farm: the plot list and the crop list. Planting, reclaiming, pest treatment and harvesting
-// join this family.
+// The farm: the plot and crop lists, and the actions on them (planting, reclaiming, pest
+// treatment, harvesting), authoritative on the server's clock.
 #pragma once
 
 #include "server/Operation.h"
@@ -21,6 +21,10 @@ public:
 private:
     void plotList(Operation& op) const;
     void cropList(Operation& op) const;
+    void plant(Operation& op) const;
+    void reclaim(Operation& op) const;
+    void treatPests(Operation& op) const;
+    void harvest(Operation& op) const;
 
     ServerServices& services_;
 };

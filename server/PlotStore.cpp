@@ -1,4 +1,5 @@
-// Plot rows, created in field order so that their ids ascend with the field.
+// Plot rows, created in field order so that their ids ascend with the field. A plot's plantings
+// are counted down at each harvest, as the client counts them, so the two always agree.
 #include "server/PlotStore.h"
 
 namespace farmserver {
@@ -18,16 +19,66 @@ void PlotStore::createStarting(std::int64_t accountId, const std::vector<Startin
     }
 }
 
+namespace {
+
+PlotRow readPlot(const Statement& row) {
+    return {row.integer(0), static_cast<int>(row.integer(1)), static_cast<int>(row.integer(2)),
+            static_cast<int>(row.integer(3)), static_cast<int>(row.integer(4))};
+}
+
+}  // namespace
+
 std::vector<PlotRow> PlotStore::list(std::int64_t accountId) {
     Statement query = tx_.prepare(
         "SELECT id, field, state, plantings_left, reclaim_price FROM plots WHERE account_id = ?1 ORDER BY field");
     query.bind(1, accountId);
     std::vector<PlotRow> plots;
-    while (query.step()) {
-        plots.push_back({query.integer(0), static_cast<int>(query.integer(1)), static_cast<int>(query.integer(2)),
-                         static_cast<int>(query.integer(3)), static_cast<int>(query.integer(4))});
-    }
+    while (query.step()) plots.push_back(readPlot(query));
     return plots;
+}
+
+std::optional<PlotRow> PlotStore::find(std::int64_t accountId, std::int64_t plotId) {
+    Statement query = tx_.prepare(
+        "SELECT id, field, state, plantings_left, reclaim_price FROM plots WHERE id = ?2 AND account_id = ?1");
+    query.bind(1, accountId).bind(2, plotId);
+    if (!query.step()) return std::nullopt;
+    return readPlot(query);
+}
+
+bool PlotStore::markPlanted(std::int64_t accountId, std::int64_t plotId) {
+    tx_.prepare("UPDATE plots SET state = ?3 WHERE id = ?2 AND account_id = ?1 AND state = ?4 AND plantings_left >= 1")
+        .bind(1, accountId)
+        .bind(2, plotId)
+        .bind(3, static_cast<std::int64_t>(kPlotPlanted))
+        .bind(4, static_cast<std::int64_t>(kPlotPlantable))
+        .run();
+    return tx_.changes() == 1;
+}
+
+bool PlotStore::markReclaimed(std::int64_t accountId, std::int64_t plotId, int plantings) {
+    tx_.prepare("UPDATE plots SET state = ?3, plantings_left = ?4 WHERE id = ?2 AND account_id = ?1 AND state = ?5")
+        .bind(1, accountId)
+        .bind(2, plotId)
+        .bind(3, static_cast<std::int64_t>(kPlotPlantable))
+        .bind(4, static_cast<std::int64_t>(plantings))
+        .bind(5, static_cast<std::int64_t>(kPlotNeedsReclaim))
+        .run();
+    return tx_.changes() == 1;
+}
+
+bool PlotStore::markHarvested(std::int64_t accountId, std::int64_t plotId) {
+    // Every SET expression reads the row as it was before the update.
+    tx_.prepare(
+           "UPDATE plots SET plantings_left = plantings_left - 1, "
+           "state = CASE WHEN plantings_left <= 1 THEN ?3 ELSE ?4 END "
+           "WHERE id = ?2 AND account_id = ?1 AND state = ?5 AND plantings_left >= 1")
+        .bind(1, accountId)
+        .bind(2, plotId)
+        .bind(3, static_cast<std::int64_t>(kPlotNeedsReclaim))
+        .bind(4, static_cast<std::int64_t>(kPlotPlantable))
+        .bind(5, static_cast<std::int64_t>(kPlotPlanted))
+        .run();
+    return tx_.changes() == 1;
 }
 
 void PlotStore::unlockReached(std::int64_t accountId, int grade, const std::vector<StartingPlot>& plots) {

@@ -6,6 +6,7 @@
 #include "server/GameCatalog.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace farmserver {
@@ -29,6 +30,17 @@ public:
     std::vector<PlotRow> list(std::int64_t accountId);
     // Locked plots whose unlock grade the player has reached now need reclaiming.
     void unlockReached(std::int64_t accountId, int grade, const std::vector<StartingPlot>& plots);
+    // One of the player's plots; nothing for a plot of another player or no plot at all.
+    std::optional<PlotRow> find(std::int64_t accountId, std::int64_t plotId);
+
+    // State changes, each one conditional UPDATE that holds only from the state it starts from;
+    // false (nothing changed) when the plot is not in that state.
+    // Plantable (with plantings left) to planted.
+    bool markPlanted(std::int64_t accountId, std::int64_t plotId);
+    // Needing reclaim to plantable, with `plantings` plantings left.
+    bool markReclaimed(std::int64_t accountId, std::int64_t plotId, int plantings);
+    // Planted to plantable with one planting less, or to needing reclaim when that was the last.
+    bool markHarvested(std::int64_t accountId, std::int64_t plotId);
 
 private:
     Transaction& tx_;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 namespace farmserver::testing {
 
 TestServer::TestServer(std::string databasePath, std::function<void(ServerConfig&)> adjust) {
@@ -54,6 +57,34 @@ rapidjson::Document TestServer::api(const std::string& path, const std::string& 
     EXPECT_FALSE(document.HasParseError()) << path << ": " << result->body;
     if (document.HasParseError()) document.SetObject();
     return document;
+}
+
+std::vector<rapidjson::Document> TestServer::apiInParallel(const std::string& path, const std::string& body,
+                                                          int count) {
+    std::vector<std::string> bodies(static_cast<std::size_t>(count));
+    std::vector<std::unique_ptr<httplib::Client>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", port()));
+        clients.back()->set_read_timeout(30, 0);
+    }
+    std::latch start(count);
+    std::vector<std::thread> senders;
+    for (int i = 0; i < count; ++i) {
+        senders.emplace_back([&, i] {
+            start.arrive_and_wait();
+            const auto result = clients[static_cast<std::size_t>(i)]->Post(
+                ("/v3/www/index.php/api/" + path).c_str(), body, "application/x-www-form-urlencoded");
+            if (result && result->status == 200) bodies[static_cast<std::size_t>(i)] = result->body;
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    std::vector<rapidjson::Document> replies(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        replies[i].Parse(bodies[i].c_str());
+        EXPECT_FALSE(replies[i].HasParseError()) << path << " reply " << i << ": " << bodies[i];
+        if (replies[i].HasParseError()) replies[i].SetObject();
+    }
+    return replies;
 }
 
 TestPlayer TestServer::quickRegister() {

@@ -39,6 +39,9 @@ public:
     // POSTs a body to an API path and parses the JSON reply; the test fails on a transport
     // error or a status other than 200.
     rapidjson::Document api(const std::string& path, const std::string& body);
+    // Sends the same request `count` times at once, each on its own connection, all released
+    // together; the replies in no particular order.
+    std::vector<rapidjson::Document> apiInParallel(const std::string& path, const std::string& body, int count);
     // The raw exchange at an absolute path.
     httplib::Result send(const std::string& method, const std::string& absolutePath, const std::string& body,
                          const std::string& contentType = "application/x-www-form-urlencoded");
