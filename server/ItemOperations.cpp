@@ -1,15 +1,58 @@
 // Catalog replies are rendered once at start (they never change while the server runs); warehouse
-// lists leave out used-up rows, which the client would read as "held".
+// lists leave out used-up rows, which the client would read as "held". A purchase or a sale names
+// an item and a quantity; whatever price a request carries is never read.
 #include "server/ItemOperations.h"
 
+#include "server/AccountStore.h"
 #include "server/Refusal.h"
 #include "server/Router.h"
+#include "server/TaskProgressStore.h"
 #include "server/WarehouseStore.h"
+
+#include <initializer_list>
+#include <optional>
 
 namespace farmserver {
 namespace {
 
 const char* const kUnknownKindText = "物品類別錯誤";
+const char* const kNoSuchItemText = "找不到這項物品";
+const char* const kNotOnSaleText = "這項物品目前不販售";
+const char* const kTooFewHeldText = "物品數量不足";
+
+// The stock kind a request names, one of `allowed`; anything else is a malformed request.
+int requestedKind(const FormFields& form, const char* key, std::initializer_list<int> allowed) {
+    const std::int64_t kind = form.number(key);
+    for (const int candidate : allowed) {
+        if (kind == candidate) return candidate;
+    }
+    throw Refusal(RefusalCode::BadRequest, kUnknownKindText);
+}
+
+// What the shop asks for one unit of an item: seeds are paid in coins, consumables in their own
+// currency.
+struct ShopPrice {
+    int unitPrice = 0;
+    int currency = kCoinCurrency;
+    bool onSale = false;
+};
+
+std::optional<ShopPrice> shopPrice(const GameCatalog& catalog, int kind, int itemId) {
+    if (kind == kSeedKind) {
+        if (const SeedInfo* seed = catalog.seed(itemId)) return ShopPrice{seed->price, kCoinCurrency, seed->sellable};
+    } else if (const ConsumableInfo* item = catalog.consumable(itemId)) {
+        return ShopPrice{item->price, item->priceType, item->sellable};
+    }
+    return std::nullopt;
+}
+
+void writeStockRow(JsonWriter& out, const StockRow& row, int kind, int sellPrice) {
+    out.digits("w_id", row.id);
+    out.digits("w_itemsID", row.itemId);
+    out.digits("w_itemsNumber", row.quantity);
+    out.digits("w_type", kind);
+    out.digits("itemSellPrice", sellPrice);
+}
 
 // The client's consumable "type" member: only its presence is read.
 int consumableTypeCode(const ConsumableInfo& item) { return item.use == "fertiliser" ? 1 : 2; }
@@ -102,6 +145,8 @@ void ItemOperations::addTo(Router& router) {
     router.addOperation("Crops/get_item_list", {true, Access::Public}, [this](Operation& op) { itemCatalog(op); });
     router.addOperation("Crops/getwarehouseList_s", {true, Access::Player},
                         [this](Operation& op) { warehouseList(op); });
+    router.addOperation("Crops/buyitems_s", {true, Access::Player}, [this](Operation& op) { buy(op); });
+    router.addOperation("Crops/sellCrops_s", {true, Access::Player}, [this](Operation& op) { sell(op); });
 }
 
 void ItemOperations::itemCatalog(Operation& op) const {
@@ -127,6 +172,49 @@ void ItemOperations::warehouseList(Operation& op) const {
         op.data.endObject();
     }
     op.data.endArray();
+}
+
+void ItemOperations::buy(Operation& op) const {
+    const int kind = requestedKind(op.form, "i_type", {kSeedKind, kConsumableKind});
+    const int itemId = op.form.positiveInt("itemID");
+    const int quantity = op.form.positiveInt("itemN");
+    const auto price = shopPrice(services_.catalog, kind, itemId);
+    if (!price) throw Refusal(RefusalCode::GameRule, kNoSuchItemText);
+    if (!price->onSale) throw Refusal(RefusalCode::GameRule, kNotOnSaleText);
+
+    Transaction& tx = op.transaction();
+    // Both factors fit an int, so the product fits 64 bits.
+    AccountStore(tx).pay(op.playerId, price->currency, static_cast<std::int64_t>(quantity) * price->unitPrice);
+    WarehouseStore warehouse(tx);
+    warehouse.add(op.playerId, kind, itemId, quantity);
+
+    op.data.beginObject();
+    writeStockRow(op.data, *warehouse.find(op.playerId, kind, itemId), kind,
+                  services_.catalog.item(kind, itemId)->sellPrice);
+    op.data.endObject();
+}
+
+void ItemOperations::sell(Operation& op) const {
+    const int kind = requestedKind(op.form, "type", {kSeedKind, kHarvestKind, kFactoryKind, kConsumableKind});
+    const int itemId = op.form.positiveInt("cid");
+    const int quantity = op.form.positiveInt("cNumber");
+    const auto item = services_.catalog.item(kind, itemId);
+    if (!item) throw Refusal(RefusalCode::GameRule, kNoSuchItemText);
+
+    Transaction& tx = op.transaction();
+    if (!WarehouseStore(tx).take(op.playerId, kind, itemId, quantity)) {
+        throw Refusal(RefusalCode::GameRule, kTooFewHeldText);
+    }
+    // The unit price the warehouse panel showed the player.
+    AccountStore(tx).credit(op.playerId, kCoinCurrency, static_cast<std::int64_t>(quantity) * item->sellPrice);
+    TaskProgressStore(tx, services_.catalog)
+        .record(op.playerId, "sell", itemId, quantity, services_.catalog.dayOf(op.now));
+
+    op.data.beginObject();
+    op.data.digits("type", kind);
+    op.data.digits("cid", itemId);
+    op.data.digits("cNumber", quantity);
+    op.data.endObject();
 }
 
 }  // namespace farmserver

@@ -1,5 +1,5 @@
-// Item catalogs (seeds, consumables, harvest and factory products) and the player's warehouse
-// lists. Buying and selling join this family.
+// Item catalogs (seeds, consumables, harvest and factory products), the player's warehouse lists,
+// and trade: buying in the shop and selling from the warehouse, at the catalog's prices only.
 #pragma once
 
 #include "server/Operation.h"
@@ -18,6 +18,8 @@ public:
 private:
     void itemCatalog(Operation& op) const;
     void warehouseList(Operation& op) const;
+    void buy(Operation& op) const;
+    void sell(Operation& op) const;
 
     ServerServices& services_;
     std::map<int, std::string> catalogData_;  // by stock kind, rendered once
