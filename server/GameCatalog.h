@@ -152,6 +152,7 @@ struct GameRules {
     int plantingsPerReclaim = 3;
     int productionCost = 300;
     int dialCost = 5;
+    int coinsPerDiamond = 16;  // the coin exchange's rate
     int registrationTokenSeconds = 300;
 };
 

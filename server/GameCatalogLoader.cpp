@@ -113,6 +113,7 @@ void readVersionAndRules(const Entry& root, GameCatalog& catalog) {
     catalog.rules.plantingsPerReclaim = rules.smallInteger("plantings_per_reclaim", 1);
     catalog.rules.productionCost = rules.smallInteger("production_cost", 0);
     catalog.rules.dialCost = rules.smallInteger("dial_cost", 1);
+    catalog.rules.coinsPerDiamond = rules.smallInteger("coins_per_diamond", 1);
     catalog.rules.registrationTokenSeconds = rules.smallInteger("registration_token_seconds", 10);
 }
 

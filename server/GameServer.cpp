@@ -3,6 +3,7 @@
 #include "server/GameServer.h"
 
 #include "server/AccountOperations.h"
+#include "server/CoinExchangeOperations.h"
 #include "server/DialOperations.h"
 #include "server/DownloadOperations.h"
 #include "server/FactoryOperations.h"
@@ -61,6 +62,7 @@ struct GameServer::Impl {
         router = std::make_unique<Router>(config.accessKey, *database);
         families.push_back(std::make_unique<AccountOperations>(*services));
         families.push_back(std::make_unique<ItemOperations>(*services));
+        families.push_back(std::make_unique<CoinExchangeOperations>(*services));
         families.push_back(std::make_unique<FarmOperations>(*services));
         families.push_back(std::make_unique<FactoryOperations>(*services));
         families.push_back(std::make_unique<ResearchOperations>(*services));

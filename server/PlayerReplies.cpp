@@ -3,14 +3,19 @@
 
 namespace farmserver {
 
-void PlayerReplies::writeProfile(JsonWriter& out, const PlayerRecord& player) {
+void PlayerReplies::writeProfile(JsonWriter& out, const PlayerRecord& player, Balances balances) {
     out.digits("u_id", player.id);
     out.text("u_nickname", player.nickname);
     out.digits("u_head_portrait_path", player.avatar);
     out.digits("u_grade", player.grade);
     out.digits("u_experience", player.experience);
-    out.digits("u_DiamondsNumber", player.diamonds);
-    out.digits("u_goldNumber", player.coins);
+    if (balances == Balances::Integers) {
+        out.integer("u_DiamondsNumber", player.diamonds);
+        out.integer("u_goldNumber", player.coins);
+    } else {
+        out.digits("u_DiamondsNumber", player.diamonds);
+        out.digits("u_goldNumber", player.coins);
+    }
 }
 
 void PlayerReplies::writeSignIn(JsonWriter& out, const SignInStatus& signIn) {

@@ -10,9 +10,12 @@ namespace farmserver {
 
 class PlayerReplies {
 public:
+    // How u_DiamondsNumber and u_goldNumber are written: strings of digits in most replies, bare
+    // integers in the coin exchange's.
+    enum class Balances { Digits, Integers };
     // Members of the current object: u_id, u_nickname, u_head_portrait_path, u_grade, u_experience,
     // u_DiamondsNumber, u_goldNumber.
-    static void writeProfile(JsonWriter& out, const PlayerRecord& player);
+    static void writeProfile(JsonWriter& out, const PlayerRecord& player, Balances balances = Balances::Digits);
     // Members of the current object: the sign-in pair the refresh and registrations carry.
     static void writeSignIn(JsonWriter& out, const SignInStatus& signIn);
     // The login reply's "user" object.

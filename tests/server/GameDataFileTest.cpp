@@ -175,6 +175,8 @@ TEST(GameDataLoader, RefusesADataFileThatBreaksARule) {
         {"a second queue research",
          [](rapidjson::Document& d) { d["research"][3]["effect"].SetString("factory_queue"); },
          "research 4 repeats the effect of research 3"},
+        {"no coins for a diamond", [](rapidjson::Document& d) { setInt(d["rules"]["coins_per_diamond"], 0); },
+         "$.rules.coins_per_diamond: must be between"},
         {"a gap in the grades", [](rapidjson::Document& d) { setInt(d["grades"][3]["grade"], 7); }, "grades must run"},
         {"a zero experience requirement", [](rapidjson::Document& d) { setInt(d["grades"][0]["require_exp"], 0); },
          "$.grades[0].require_exp: must be between"},

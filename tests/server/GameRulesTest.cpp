@@ -1,5 +1,6 @@
-// Small rules with many cases: the sign-in count, the crop stage, the game day, grades and research
-// effects.
+// Small rules with many cases: the sign-in count, the crop stage, the game day, grades, research
+// effects and the coin exchange.
+#include "server/CoinExchangeOperations.h"
 #include "server/ExperienceGrant.h"
 #include "server/FarmOperations.h"
 #include "server/GameCatalog.h"
@@ -114,6 +115,16 @@ TEST(ResearchEffects, AddUpLevelsTimesTheirStepAndRoundDown) {
     for (const auto& row : times) EXPECT_EQ(ResearchEffects::shortened(row.seconds, row.percent), row.shortened);
     EXPECT_EQ(ResearchEffects::raised(5, 50), 7);
     EXPECT_EQ(ResearchEffects::raised(5, 0), 5);
+}
+
+TEST(CoinExchange, ChargesTheDiamondsRoundedUp) {
+    const struct {
+        std::int64_t coins;
+        std::int64_t diamonds;
+    } cases[] = {{320, 20}, {1280, 80}, {800, 50}, {16, 1}, {17, 2}, {1, 1}, {2147483647, 134217728}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(CoinExchangeOperations::diamondsFor(row.coins, 16), row.diamonds) << row.coins;
+    }
 }
 
 }  // namespace

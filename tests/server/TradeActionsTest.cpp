@@ -1,5 +1,6 @@
-// Buying in the shop and selling from the warehouse: prices from the data file only, balances and
-// stock checked, every refusal changing nothing, and a stack never sold twice.
+// Buying in the shop, selling from the warehouse and the coin exchange: prices and rates from the
+// data file only, balances and stock checked, every refusal changing nothing, and a stack never
+// sold twice.
 #include "server/PlayerActionTest.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,36 @@ TEST_F(TradeActionsTest, TwentySalesOfOneStackAtOnceNeverSellMoreThanIsHeld) {
     EXPECT_EQ(sold, 3);
     EXPECT_EQ(held(2, 1), 1);
     EXPECT_EQ(coins(), 1000 + 3 * 3 * 4);
+}
+
+TEST_F(TradeActionsTest, CoinsCostDiamondsAtTheDataFilesRate) {
+    sql("UPDATE accounts SET diamonds = 100 WHERE id = ?1");
+    // The coin exchange names the player as "uid" and carries no access key.
+    const auto reply = act("User/addGold", "uid=" + std::to_string(player.id) + "&glodN=320");
+    expectSuccess(reply);
+    EXPECT_EQ(reply["data"]["u_goldNumber"].GetInt64(), 1000 + 320);
+    EXPECT_EQ(reply["data"]["u_DiamondsNumber"].GetInt64(), 100 - 20);
+    EXPECT_STREQ(reply["data"]["u_id"].GetString(), std::to_string(player.id).c_str());
+    EXPECT_EQ(coins(), 1320);
+    EXPECT_EQ(diamonds(), 80);
+    expectSuccess(act("User/addGold", "uid=" + std::to_string(player.id) + "&glodN=900"));
+    EXPECT_EQ(diamonds(), 80 - 57) << "900 coins cost 56.25 diamonds, rounded up";
+}
+
+TEST_F(TradeActionsTest, ACoinExchangeIsRefusedWithoutChangingAnything) {
+    const std::string uid = "uid=" + std::to_string(player.id);
+    for (const RefusedCase& refused : std::vector<RefusedCase>{
+             {"too few diamonds", uid + "&glodN=321", 1, "鑽石不足"},
+             {"no coins", uid + "&glodN=0", 5, nullptr},
+             {"negative coins", uid + "&glodN=-320", 5, nullptr},
+             {"coins past the largest int", uid + "&glodN=2147483648", 5, nullptr},
+             {"no amount", uid, 5, nullptr},
+         }) {
+        SCOPED_TRACE(refused.what);
+        const std::string before = state();
+        expectRefused(act("User/addGold", refused.fields), refused.code, refused.text);
+        EXPECT_EQ(state(), before);
+    }
 }
 
 // A data file whose last seed is not on sale.
