@@ -1,5 +1,6 @@
 // Every route of the client answers with the members and JSON types the client reads, over real
-// HTTP: one table, one row per operation, run in order as one player's session would.
+// HTTP: one table of the reads and one of the actions, one row per operation, run in order as one
+// player's session would.
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/JsonShape.h"
@@ -289,6 +290,21 @@ void addPlayerState(const std::string& databasePath, std::int64_t playerId, std:
     });
 }
 
+// Sends each route in order and checks its reply's members; captured members join the context.
+void expectRouteShapes(TestServer& server, const std::vector<RouteCase>& routes,
+                       std::map<std::string, std::string>& context) {
+    for (const RouteCase& route : routes) {
+        SCOPED_TRACE(std::string(route.path) + " " + route.body);
+        const auto reply = server.api(route.path, fill(route.body, context));
+        ASSERT_TRUE(reply.IsObject() && reply.HasMember("code") && reply["code"].IsInt());
+        ASSERT_EQ(reply["code"].GetInt(), 0)
+            << (reply.HasMember("message") && reply["message"].IsString() ? reply["message"].GetString() : "");
+        for (const std::string& problem : JsonShape::mismatches(reply, route.members)) ADD_FAILURE() << problem;
+        if (route.capture) context[route.capture] = reply["data"][route.capture].GetString();
+        if (!server.sentCodes().empty()) context["code"] = server.sentCodes().back();
+    }
+}
+
 TEST(RouteReplies, EveryRouteAnswersWithTheMembersAndTypesTheClientReads) {
     ScratchFolder folder;
     TestServer server(folder.file("farm.db"));
@@ -300,16 +316,106 @@ TEST(RouteReplies, EveryRouteAnswersWithTheMembersAndTypesTheClientReads) {
                                                   {"user", player.username},
                                                   {"pass", player.password}};
 
-    for (const RouteCase& route : routeCases()) {
-        SCOPED_TRACE(std::string(route.path) + " " + route.body);
-        const auto reply = server.api(route.path, fill(route.body, context));
-        ASSERT_TRUE(reply.IsObject() && reply.HasMember("code") && reply["code"].IsInt());
-        ASSERT_EQ(reply["code"].GetInt(), 0)
-            << (reply.HasMember("message") && reply["message"].IsString() ? reply["message"].GetString() : "");
-        for (const std::string& problem : JsonShape::mismatches(reply, route.members)) ADD_FAILURE() << problem;
-        if (route.capture) context[route.capture] = reply["data"][route.capture].GetString();
-        if (!server.sentCodes().empty()) context["code"] = server.sentCodes().back();
-    }
+    expectRouteShapes(server, routeCases(), context);
+}
+
+// The player's actions, each on state that lets it succeed (see addActionState); the claim comes
+// before the start, whose queue it frees.
+std::vector<RouteCase> actionCases() {
+    return {
+        {"Plant/plants",
+         "landID={plantable_plot}&seedID=1&fid=1&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"message", I},
+          {"data.p_id", S},
+          {"data.stage", I},
+          {"data.surplusTime", I},
+          {"data.s_id", S},
+          {"data.l_id", S},
+          {"data.fid", I},
+          {"data.plantEpoch", S},
+          {"data.matureEpoch", S}}},
+        {"Seed/ReclaimedLand",
+         "lid={plot_to_reclaim}&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"data.l_id", S}, {"data.l_plantNumber", I}, {"data.l_State", I}}},
+        {"Plant/Pyrethrum",
+         "pid={mature_crop}&tid=4&user_id={uid}&sess_key={sess_key}",
+         {{"data.p_id", S}, {"data.stage", I}, {"data.surplusTime", I}, {"data.isPest_state", S}}},
+        {"Plant/harvestCrops",
+         "pid={mature_crop}&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"data.w_id", S},
+          {"data.w_itemsID", S},
+          {"data.w_itemsNumber", S},
+          {"data.lid", S},
+          {"data.sid", I},
+          {"data.cellPrice", S}}},
+        {"Crops/buyitems_s",
+         "user_id={uid}&i_type=1&itemID=2&itemN=3&sess_key={sess_key}&pky={pky}",
+         {{"data.w_id", S}, {"data.w_itemsID", S}, {"data.w_itemsNumber", S}, {"data.w_type", S},
+          {"data.itemSellPrice", S}}},
+        {"Crops/sellCrops_s",
+         "user_id={uid}&type=2&cid=1&cNumber=2&sess_key={sess_key}&pky={pky}",
+         {{"data.type", S}, {"data.cid", S}, {"data.cNumber", S}}},
+        {"User/addGold", "uid={uid}&glodN=320&user_id={uid}&sess_key={sess_key}",
+         {{"data.u_id", S},
+          {"data.u_nickname", T},
+          {"data.u_head_portrait_path", S},
+          {"data.u_grade", S},
+          {"data.u_experience", S},
+          {"data.u_DiamondsNumber", I},
+          {"data.u_goldNumber", I}}},
+        {"Make/claim_done_process",
+         "process_id={finished_production}&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"data.process_id", S}, {"data.info", O}}},
+        {"Make/start_product_process_s",
+         "user_id={uid}&product_id=2&sess_key={sess_key}&pky={pky}",
+         {{"message", I}, {"data.p_id", S}, {"data.time_remaining", I}, {"data.pp_id", S}}},
+    };
+}
+
+// A mature crop with pests on field 3, a finished production, a pest tool, carrots to sell and
+// tomatoes for ketchup; their ids (and those of plots 2 and 7) go into the context.
+void addActionState(const std::string& databasePath, std::int64_t playerId, std::int64_t now,
+                    std::map<std::string, std::string>& context) {
+    Database database(databasePath);
+    database.transaction([&](Transaction& tx) {
+        tx.prepare("UPDATE plots SET state = 5 WHERE account_id = ?1 AND field = 3").bind(1, playerId).run();
+        tx.prepare(
+              "INSERT INTO plantings (account_id, plot_id, seed_id, fertiliser_id, planted_at, mature_at, pest_state) "
+              "SELECT ?1, id, 1, 1, ?2 - 60, ?2 - 30, 1 FROM plots WHERE account_id = ?1 AND field = 3")
+            .bind(1, playerId)
+            .bind(2, now)
+            .run();
+        tx.prepare(
+              "INSERT INTO productions (account_id, recipe_id, started_at, finish_at) VALUES (?1, 3, ?2 - 200, ?2 - 80)")
+            .bind(1, playerId)
+            .bind(2, now)
+            .run();
+        tx.prepare("INSERT INTO warehouse (account_id, kind, item_id, quantity) VALUES (?1, 5, 4, 1), (?1, 2, 1, 2), "
+                   "(?1, 2, 2, 4)")
+            .bind(1, playerId)
+            .run();
+        const auto idOf = [&](const std::string& name, const char* sql) {
+            Statement query = tx.prepare(sql);
+            query.bind(1, playerId);
+            query.step();
+            context[name] = query.text(0);
+        };
+        idOf("plantable_plot", "SELECT id FROM plots WHERE account_id = ?1 AND field = 2");
+        idOf("plot_to_reclaim", "SELECT id FROM plots WHERE account_id = ?1 AND field = 7");
+        idOf("mature_crop", "SELECT MAX(id) FROM plantings WHERE account_id = ?1");
+        idOf("finished_production", "SELECT MAX(id) FROM productions WHERE account_id = ?1");
+    });
+}
+
+TEST(RouteReplies, EveryActionAnswersWithTheMembersAndTypesTheClientReads) {
+    ScratchFolder folder;
+    TestServer server(folder.file("farm.db"));
+    const TestPlayer player = server.quickRegister();
+    std::map<std::string, std::string> context = {
+        {"pky", TestServer::kAccessKey}, {"uid", std::to_string(player.id)}, {"sess_key", player.sessKey}};
+    addActionState(folder.file("farm.db"), player.id, server.now(), context);
+
+    expectRouteShapes(server, actionCases(), context);
 }
 
 TEST(RouteReplies, TheGameNoticeIsItsOwnDocumentOutsideTheApi) {
