@@ -1,6 +1,8 @@
 // Load benchmark of the reference game server on loopback: 50 concurrent players logging in
-// (with the production password-hash cost) and running the staged loader's reads. Reports
-// requests per second and the 50th and 99th percentile latencies. Bounded in requests.
+// (with the production password-hash cost), running the staged loader's reads, and planting and
+// harvesting their whole farms. Reports requests per second and the 50th and 99th percentile
+// latencies. Bounded in requests.
+#include "server/Database.h"
 #include "server/GameServer.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,8 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -18,11 +22,13 @@ namespace {
 constexpr int kClients = 50;
 constexpr int kLoginsPerClient = 4;
 constexpr int kLoaderRoundsPerClient = 20;
+constexpr int kFarmRoundsPerClient = 3;  // each round plants and harvests all 15 plots
 const std::string kKey = "pky=QWZKPLVBNXJYTCD";
 
 struct Account {
     std::int64_t id = 0;
     std::string username, password, sessKey;
+    std::vector<std::string> plotIds;  // filled when the farms are prepared
 };
 
 using Clock = std::chrono::steady_clock;
@@ -104,14 +110,45 @@ public:
 
     int port() const { return server_->port(); }
     std::vector<Account>& accounts() { return accounts_; }
+    // Crops ripen when the server's clock moves on, not while the benchmark waits.
+    void advanceClock(std::int64_t seconds) { clockOffset_ += seconds; }
+
+    // Every plot plantable with plantings to spare and plenty of carrot seeds and basic
+    // fertiliser, so that the farm rounds measure planting and harvesting only. Done once.
+    void prepareFarms() {
+        if (farmsPrepared_) return;
+        farmsPrepared_ = true;
+        {
+            farmserver::Database database(databasePath_);
+            database.transaction([](farmserver::Transaction& tx) {
+                tx.execute("UPDATE plots SET state = 4, plantings_left = 1000000");
+                tx.execute("UPDATE warehouse SET quantity = 1000000 WHERE kind IN (1, 5) AND item_id = 1");
+            });
+        }
+        for (Account& account : accounts_) {
+            httplib::Client client("127.0.0.1", port());
+            const auto result = client.Post("/v3/www/index.php/api/seed/getSeedList_s",
+                                            "user_id=" + std::to_string(account.id) +
+                                                "&sess_key=" + account.sessKey + "&" + kKey,
+                                            "application/x-www-form-urlencoded");
+            rapidjson::Document plots;
+            if (!result || plots.Parse(result->body.c_str()).HasParseError() || !plots["data"].IsArray()) std::abort();
+            for (const auto& plot : plots["data"].GetArray()) account.plotIds.emplace_back(plot["l_id"].GetString());
+        }
+    }
 
 private:
     LoadRig() {
         folder_ = std::filesystem::temp_directory_path() / ("farm-server-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
+        databasePath_ = (folder_ / "bench.db").string();
         farmserver::ServerConfig config;
-        config.databasePath = (folder_ / "bench.db").string();
+        config.databasePath = databasePath_;
         config.log = [](std::string_view) {};
+        config.clock = [this] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            return std::chrono::duration_cast<std::chrono::seconds>(now).count() + clockOffset_.load();
+        };
         server_ = std::make_unique<farmserver::GameServer>(config);
         if (!server_->start()) std::abort();
         accounts_.resize(kClients);
@@ -124,7 +161,7 @@ private:
                     client.post("user/flashregister", kKey + "&token=" + token["data"]["token"].GetString());
                 const auto& data = reply["data"];
                 account = {std::atoll(data["u_id"].GetString()), data["u_username"].GetString(),
-                           data["pre_password"].GetString(), data["sess_key"].GetString()};
+                           data["pre_password"].GetString(), data["sess_key"].GetString(), {}};
             });
         }
         for (std::thread& thread : threads) thread.join();
@@ -136,6 +173,9 @@ private:
     }
 
     std::filesystem::path folder_;
+    std::string databasePath_;
+    std::atomic<std::int64_t> clockOffset_{0};
+    bool farmsPrepared_ = false;
     std::unique_ptr<farmserver::GameServer> server_;
     std::vector<Account> accounts_;
 };
@@ -196,10 +236,34 @@ void BM_LoginThenLoader(benchmark::State& state) {
     });
 }
 
+// Every player plants carrots on all 15 plots, the clock moves past their growing time once all
+// have planted, then every player harvests them; three rounds. Only the plant and harvest
+// requests are sent and timed.
+void BM_PlantAndHarvest(benchmark::State& state) {
+    LoadRig& rig = LoadRig::instance();
+    rig.prepareFarms();
+    std::barrier allPlanted(kClients, [&rig]() noexcept { rig.advanceClock(60); });
+    runConcurrently(state, [&allPlanted](TimedClient& client, Account& account) {
+        const std::string session = "&user_id=" + std::to_string(account.id) + "&sess_key=" + account.sessKey;
+        std::vector<std::string> crops;
+        for (int round = 0; round < kFarmRoundsPerClient; ++round) {
+            crops.clear();
+            for (const std::string& plot : account.plotIds) {
+                const auto reply = client.post("Plant/plants", "landID=" + plot + "&seedID=1&fid=1&" + kKey + session);
+                if (reply.HasMember("data")) crops.emplace_back(reply["data"]["p_id"].GetString());
+            }
+            allPlanted.arrive_and_wait();
+            for (const std::string& crop : crops) client.post("Plant/harvestCrops", "pid=" + crop + "&" + kKey + session);
+            allPlanted.arrive_and_wait();  // nobody plants the next round before every harvest is in
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Logins)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderReads)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoginThenLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlantAndHarvest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
