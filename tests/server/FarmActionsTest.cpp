@@ -7,13 +7,6 @@
 namespace farmserver::testing {
 namespace {
 
-struct RefusedCase {
-    const char* what;
-    std::string fields;
-    int code;
-    const char* text;  // nullptr: any text
-};
-
 class FarmActionsTest : public PlayerActionTest {
 protected:
     std::string field(int number) { return std::to_string(plotOnField(number)); }
@@ -29,14 +22,6 @@ protected:
     }
     rapidjson::Document harvest(const std::string& plantingId) {
         return act("Plant/harvestCrops", "pid=" + plantingId + "&" + kKey);
-    }
-    void expectAllRefusedUnchanged(const char* path, const std::vector<RefusedCase>& cases) {
-        for (const RefusedCase& refused : cases) {
-            SCOPED_TRACE(refused.what);
-            const std::string before = state();
-            expectRefused(act(path, refused.fields), refused.code, refused.text);
-            EXPECT_EQ(state(), before);
-        }
     }
     void startTasks() { act("task/auto_start_task_s", kKey); }
 };

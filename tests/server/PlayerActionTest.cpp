@@ -93,6 +93,17 @@ std::string PlayerActionTest::state() {
     });
 }
 
+void PlayerActionTest::expectAllRefusedUnchanged(const std::string& path, const std::vector<RefusedCase>& cases,
+                                                 const BodyOf& bodyOf) {
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        const std::string before = state();
+        const auto reply = bodyOf ? server.api(path, bodyOf(refused.fields)) : act(path, refused.fields);
+        expectRefused(reply, refused.code, refused.text);
+        EXPECT_EQ(state(), before);
+    }
+}
+
 void PlayerActionTest::expectRefused(const rapidjson::Document& reply, int code, const char* text) {
     ASSERT_TRUE(reply.IsObject() && reply.HasMember("code"));
     EXPECT_EQ(reply["code"].GetInt(), code);

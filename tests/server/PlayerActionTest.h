@@ -10,9 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace farmserver::testing {
+
+// One request that must be refused: its fields, the code and (when given) the exact text.
+struct RefusedCase {
+    const char* what;
+    std::string fields;
+    int code;
+    const char* text;
+};
 
 class PlayerActionTest : public ::testing::Test {
 protected:
@@ -35,6 +45,13 @@ protected:
     // exactly when the action changed nothing.
     std::string state();
 
+    // Makes a request body of an operation's fields.
+    using BodyOf = std::function<std::string(const std::string& fields)>;
+    // Sends each case to `path`: each must be refused as the case says and leave the player's
+    // state exactly as it was. The body is the case's fields then the session fields, unless
+    // `bodyOf` makes it.
+    void expectAllRefusedUnchanged(const std::string& path, const std::vector<RefusedCase>& cases,
+                                   const BodyOf& bodyOf = {});
     // A refusal with that code and, when given, that text; and no data.
     static void expectRefused(const rapidjson::Document& reply, int code, const char* text = nullptr);
     static void expectSuccess(const rapidjson::Document& reply);

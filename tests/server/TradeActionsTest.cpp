@@ -13,13 +13,6 @@
 namespace farmserver::testing {
 namespace {
 
-struct RefusedCase {
-    const char* what;
-    std::string fields;
-    int code;
-    const char* text;  // nullptr: any text
-};
-
 class TradeActionsTest : public PlayerActionTest {
 protected:
     static std::string buying(int kind, int item, const std::string& quantity) {
@@ -34,13 +27,8 @@ protected:
     }
     rapidjson::Document buy(const std::string& fields) { return server.api(kBuy, tradeBody(fields)); }
     rapidjson::Document sell(const std::string& fields) { return server.api(kSell, tradeBody(fields)); }
-    void expectAllRefusedUnchanged(const char* path, const std::vector<RefusedCase>& cases) {
-        for (const RefusedCase& refused : cases) {
-            SCOPED_TRACE(refused.what);
-            const std::string before = state();
-            expectRefused(server.api(path, tradeBody(refused.fields)), refused.code, refused.text);
-            EXPECT_EQ(state(), before);
-        }
+    void expectTradesRefusedUnchanged(const char* path, const std::vector<RefusedCase>& cases) {
+        expectAllRefusedUnchanged(path, cases, [this](const std::string& fields) { return tradeBody(fields); });
     }
 
     static constexpr const char* kBuy = "Crops/buyitems_s";
@@ -79,7 +67,7 @@ TEST_F(TradeActionsTest, APurchasePaysTheCatalogPriceInTheItemsCurrency) {
 
 TEST_F(TradeActionsTest, APurchaseIsRefusedWithoutChangingAnything) {
     sql("UPDATE accounts SET coins = 29, diamonds = 5 WHERE id = ?1");
-    expectAllRefusedUnchanged(
+    expectTradesRefusedUnchanged(
         kBuy,
         {
             {"too few coins", buying(1, 3, "2"), 1, "金幣不足"},
@@ -120,7 +108,7 @@ TEST_F(TradeActionsTest, ASaleCreditsTheUnitSellPriceOfWhatIsTaken) {
 }
 
 TEST_F(TradeActionsTest, ASaleIsRefusedWithoutChangingAnything) {
-    expectAllRefusedUnchanged(
+    expectTradesRefusedUnchanged(
         kSell,
         {
             {"more than held", selling(1, 1, "6"), 1, "物品數量不足"},
@@ -161,18 +149,14 @@ TEST_F(TradeActionsTest, CoinsCostDiamondsAtTheDataFilesRate) {
 
 TEST_F(TradeActionsTest, ACoinExchangeIsRefusedWithoutChangingAnything) {
     const std::string uid = "uid=" + std::to_string(player.id);
-    for (const RefusedCase& refused : std::vector<RefusedCase>{
-             {"too few diamonds", uid + "&glodN=321", 1, "鑽石不足"},
-             {"no coins", uid + "&glodN=0", 5, nullptr},
-             {"negative coins", uid + "&glodN=-320", 5, nullptr},
-             {"coins past the largest int", uid + "&glodN=2147483648", 5, nullptr},
-             {"no amount", uid, 5, nullptr},
-         }) {
-        SCOPED_TRACE(refused.what);
-        const std::string before = state();
-        expectRefused(act("User/addGold", refused.fields), refused.code, refused.text);
-        EXPECT_EQ(state(), before);
-    }
+    expectAllRefusedUnchanged("User/addGold",
+                              {
+                                  {"too few diamonds", uid + "&glodN=321", 1, "鑽石不足"},
+                                  {"no coins", uid + "&glodN=0", 5, nullptr},
+                                  {"negative coins", uid + "&glodN=-320", 5, nullptr},
+                                  {"coins past the largest int", uid + "&glodN=2147483648", 5, nullptr},
+                                  {"no amount", uid, 5, nullptr},
+                              });
 }
 
 // A data file whose last seed is not on sale.
