@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "engine/core/DeviceClock.h"
-#include "game/app/GameConfig.h"
+#include "game/net/GameConfig.h"
 #include "server/GameServer.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "game/ui/GameAlert.h"
+#include "game/ui/common/GameAlert.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/app/AppDelegate.h"
-#include "game/app/GameConfig.h"
+#include "game/net/GameConfig.h"
 #include "host/DemoApp.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"

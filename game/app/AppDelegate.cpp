@@ -3,10 +3,12 @@
 #include "game/app/AppDelegate.h"
 
 #include "engine/core/Director.h"
-#include "game/app/GameConfig.h"
-#include "game/net/LinkSever.h"
-#include "game/app/LocationGameData.h"
+#include "game/app/SceneFlow.h"
 #include "game/app/StartScene.h"
+#include "game/data/LocationGameData.h"
+#include "game/net/GameConfig.h"
+#include "game/net/LinkSever.h"
+#include "game/ui/common/ScreenAlerts.h"
 
 AppDelegate::AppDelegate(std::function<void(GameConfig&)> applyHostOptions)
     : applyHostOptions_(std::move(applyHostOptions)) {}
@@ -30,11 +32,17 @@ bool AppDelegate::launchFinished() {
     if (applyHostOptions_) applyHostOptions_(config);
 
     if (LocationGameData::getInstance()->getIsFristLogin()) writeFirstRunAudioDefaults();
-    // The link takes its addresses now and connects itself to the store and the resource paths.
-    LinkSever::getInstance()->initData();
+    connectLayers();
 
     if (engine::Ptr<StartScene> scene = StartScene::create()) director->runWithScene(scene);
     return true;
+}
+
+void AppDelegate::connectLayers() {
+    LinkSever* link = LinkSever::getInstance();
+    link->initData();
+    link->setAlertPort(ScreenAlerts::getInstance());
+    SceneFlowPort::install(SceneFlow::getInstance());
 }
 
 void AppDelegate::writeFirstRunAudioDefaults() {

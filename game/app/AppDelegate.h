@@ -24,6 +24,11 @@ public:
     void enteredBackground() override;
     void enteringForeground() override;
 
+    // Wires the layers together: the server link takes its addresses and installs itself where the
+    // store and the resource paths ask for downloads, shows its alerts and wait overlay through the
+    // panels' ScreenAlerts, and the panels change scenes through SceneFlow.
+    static void connectLayers();
+
 private:
     void writeFirstRunAudioDefaults();
 

@@ -1,11 +1,7 @@
-// Only the start screen layer lives here; the singletons other than the store and the UI registry
-// survive a return to the start screen.
+// Only the start screen layer lives here.
 #include "game/app/StartScene.h"
 
-#include "engine/core/Director.h"
-#include "game/data/GameDataManage.h"
-#include "game/ui/StartLayer.h"
-#include "game/ui/UIManage.h"
+#include "game/ui/start/StartLayer.h"
 
 engine::Ptr<StartScene> StartScene::create() { return engine::Ptr<StartScene>(new StartScene()); }
 
@@ -15,10 +11,4 @@ void StartScene::onEnter() {
     if (!layer) return;
     layer->setAnchorPoint({0.5f, 0.5f});
     addChild(layer);
-}
-
-void StartScene::returnToStartScreen() {
-    GameDataManage::clearData();
-    UIManage::clearData();
-    engine::Director::getInstance()->replaceScene(create());
 }

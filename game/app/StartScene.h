@@ -11,10 +11,6 @@ public:
 
     void onEnter() override;
 
-    // The way back from the game: discards the data store and the UI registry, then replaces the
-    // running scene with a fresh start scene as soon as the current callback returns.
-    static void returnToStartScreen();
-
 private:
     StartScene() = default;
 };

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/core/NotificationCenter.h"
-#include "game/app/FarmFieldPort.h"
-#include "game/app/Global.h"
-#include "game/app/NotificationNames.h"
+#include "game/data/FarmFieldPort.h"
+#include "game/data/Global.h"
+#include "game/data/NotificationNames.h"
 #include "game/data/ItemKind.h"
 #include "game/data/SaturatingMath.h"
-#include "game/app/StartScreenPort.h"
+#include "game/data/StartScreenPort.h"
 #include "game/data/StoreRequestPort.h"
 
 // [SECTION] life cycle

@@ -1,13 +1,21 @@
 // Keys are written exactly as given, so keys that end with a space before '=' go out that way.
 #include "game/net/FormBody.h"
 
-FormBody& FormBody::field(std::string_view key, long long value) { return append(key, std::to_string(value)); }
+FormBody& FormBody::field(std::string_view key, long long value) { return appendField(key, std::to_string(value)); }
 
-FormBody& FormBody::field(std::string_view key, std::string_view value) { return append(key, value); }
+FormBody& FormBody::field(std::string_view key, std::string_view value) { return appendField(key, value); }
 
-FormBody& FormBody::playerText(std::string_view key, std::string_view text) { return append(key, encode(text)); }
+FormBody& FormBody::playerText(std::string_view key, std::string_view text) { return appendField(key, encode(text)); }
 
-FormBody& FormBody::append(std::string_view key, std::string_view value) {
+FormBody& FormBody::append(const FormBody& more) {
+    if (!more.text_.empty()) {
+        if (!text_.empty()) text_ += '&';
+        text_ += more.text_;
+    }
+    return *this;
+}
+
+FormBody& FormBody::appendField(std::string_view key, std::string_view value) {
     if (!text_.empty()) text_ += '&';
     text_.append(key);
     text_ += '=';

@@ -13,6 +13,8 @@ public:
     FormBody& field(std::string_view key, std::string_view value);
     // A text from the player (a name, a password, a code, a phone number), form-encoded.
     FormBody& playerText(std::string_view key, std::string_view text);
+    // The fields of `more`, in their order, after these.
+    FormBody& append(const FormBody& more);
 
     const std::string& text() const { return text_; }
 
@@ -21,7 +23,7 @@ public:
     static std::string encode(std::string_view text);
 
 private:
-    FormBody& append(std::string_view key, std::string_view value);
+    FormBody& appendField(std::string_view key, std::string_view value);
 
     std::string text_;
 };

@@ -1,30 +1,29 @@
-// The framing every operation shares: how a request is built and sent, the wait overlay, the common
-// reply steps with their two alerts, and the server clock. Logs name the operation, never a body.
+// The framing every operation shares: the table of operations, how a request is built and sent, the
+// wait overlay, the common reply steps with their two alerts, and the server clock. Logs name the
+// operation's path, never a body.
 #include "game/net/LinkSever.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
 #include "engine/core/DeviceClock.h"
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
-#include "game/app/GameConfig.h"
-#include "game/app/Global.h"
-#include "game/app/LocationGameData.h"
-#include "game/app/StartScreenPort.h"
-#include "game/app/TextureMapper.h"
 #include "game/data/GameDataManage.h"
+#include "game/data/Global.h"
+#include "game/data/LocationGameData.h"
+#include "game/data/StartScreenPort.h"
+#include "game/data/TextureMapper.h"
 #include "game/data/UserData.h"
+#include "game/net/AlertPort.h"
 #include "game/net/FormBody.h"
+#include "game/net/GameConfig.h"
 #include "game/net/ServerReply.h"
-#include "game/ui/GameAlert.h"
-#include "game/ui/WaitLayer.h"
 
 namespace {
 
@@ -55,52 +54,79 @@ void LinkSever::releaseData() {
     stockChangePending = false;
 }
 
-// [SECTION] requests
+void LinkSever::setAlertPort(AlertPort* port) { alertPort_ = port; }
 
-void LinkSever::sendToApi(const char* path, const FormBody& body, ReplyHandler handler, Blocking blocking) {
-    send(apiBaseUrl + path, body.text(),
-         [this, handler](engine::HttpClient* client, const engine::HttpResponse* response) {
-             (this->*handler)(client, response);
-         },
-         blocking);
+// [SECTION] the table of operations
+
+const std::vector<LinkSever::Operation>& LinkSever::operations() {
+    static const std::vector<Operation> table = [] {
+        std::vector<Operation> rows;
+        for (std::span<const Operation> family :
+             {accountOperations(), catalogOperations(), farmOperations(), tradeOperations(), factoryOperations(),
+              progressionOperations(), messageOperations(), extraOperations()})
+            rows.insert(rows.end(), family.begin(), family.end());
+        return rows;
+    }();
+    return table;
 }
 
-void LinkSever::send(std::string url, std::string body, ReplyCallback onReply, Blocking blocking) {
+const LinkSever::Operation& LinkSever::operationOf(ReplyHandler handler) {
+    const std::vector<Operation>& table = operations();
+    auto row = std::find_if(table.begin(), table.end(), [handler](const Operation& op) { return op.handler == handler; });
+    // A request naming a handler without a row is a programming error that every test of it shows.
+    if (row == table.end()) std::abort();
+    return *row;
+}
+
+// [SECTION] requests
+
+void LinkSever::request(ReplyHandler handler, const FormBody& body) {
+    request(operationOf(handler), body, [this, handler](const ServerReply& reply) { (this->*handler)(reply); });
+}
+
+void LinkSever::request(const Operation& operation, const FormBody& body, ReplyCallback onReply) {
+    send(apiBaseUrl + operation.path, body.text(),
+         [this, &operation, onReply = std::move(onReply)](const engine::HttpResponse* response) {
+             ServerReply reply;
+             if (receive(operation, response, reply)) onReply(reply);
+         },
+         operation.blocking);
+}
+
+void LinkSever::send(std::string url, std::string body, ResponseCallback onResponse, Blocking blocking) {
     if (blocking == Blocking::Yes) {
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            scene->addChild(WaitLayer::create(), kWaitOverlayZOrder);
+        if (alertPort_) alertPort_->showWaitOverlay();
     }
-    engine::HttpClient* client = engine::HttpClient::getInstance();
     engine::HttpRequest request;
     request.url = std::move(url);
     request.body = std::move(body);
-    request.onComplete = [client, onReply = std::move(onReply)](const engine::HttpResponse& response) {
-        onReply(client, &response);
+    request.onComplete = [onResponse = std::move(onResponse)](const engine::HttpResponse& response) {
+        onResponse(&response);
     };
-    client->send(std::move(request));
+    engine::HttpClient::getInstance()->send(std::move(request));
 }
 
 // [SECTION] replies
 
-bool LinkSever::openReply(const engine::HttpResponse* response, ServerReply& reply, const char* operation,
-                          OnRefusal onRefusal) {
+bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* response, ServerReply& reply) {
+    if (operation.blocking == Blocking::Yes && alertPort_) alertPort_->removeWaitOverlay();
     if (!response) return false;
     if (!response->succeeded) {
         onHttpErrorMessages(AlertNetworkError, "", 0);
         return false;
     }
     if (!reply.parse(response->body)) {
-        engine::Log::warn(std::string(operation) + ": reply ignored, it is not a JSON object of the expected shape");
+        engine::Log::warn(std::string(operation.path) + ": reply ignored, it is not a JSON object of the expected shape");
         return false;
     }
-    if (onRefusal == OnRefusal::CodeNotRead) return true;
+    if (operation.onRefusal == OnRefusal::CodeNotRead) return true;
     std::optional<int> code = reply.code();
     if (!code) {
-        engine::Log::warn(std::string(operation) + ": reply ignored, its \"code\" is not an integer");
+        engine::Log::warn(std::string(operation.path) + ": reply ignored, its \"code\" is not an integer");
         return false;
     }
     if (*code == 0) return true;
-    showRefusal(reply.message(), onRefusal);
+    showRefusal(reply.message(), operation.onRefusal);
     return false;
 }
 
@@ -125,17 +151,24 @@ void LinkSever::onHttpErrorMessages(int alertType, const std::string& text, int 
 }
 
 void LinkSever::showAlert(int alertType, const std::string& text, int returnToStart) {
-    if (!GameAlert::showOnRunningScene(alertType, text, returnToStart))
+    if (!alertPort_ || !alertPort_->showAlert(alertType, text, returnToStart))
         engine::Log::warn("server link: no running scene to show an alert on");
 }
-
-void LinkSever::removeWaitOverlay() { WaitLayer::removeFromRunningScene(); }
 
 void LinkSever::advanceLoader() {
     if (StartScreenPort* start = Global::getInstance()->startLayer) start->loadData();
 }
 
-// [SECTION] player, access key and server clock
+// [SECTION] session fields, player, access key and server clock
+
+FormBody LinkSever::sessionFields(const FormBody& between) {
+    const UserData& user = player();
+    FormBody body;
+    body.field("user_id", user.id).append(between).field("sess_key", user.sessKey);
+    return body;
+}
+
+FormBody LinkSever::sessionFields() { return sessionFields(FormBody()); }
 
 const UserData& LinkSever::player() {
     static const UserData kNobody;

@@ -1,11 +1,19 @@
-// The server link: one request method and one reply handler per server operation, all sharing the
-// framing in LinkSever.cpp. Replies write the data store and reach panels only through Global's slots.
+// The server link: one public request method per server operation, and a private reply handler for
+// each, found through one table of operations {reply handler, path, blocking, refusal rule} whose rows
+// each family file adds. The framing the operations share lives in LinkSever.cpp. Replies write the
+// data store, reach panels only through the ports in Global's slots, and show alerts and the wait
+// overlay through the installed AlertPort.
+//
+// Adding an operation: its request method (declared below in its family's section), its row in the
+// family's table (LinkSever<Family>.cpp) and its private reply handler.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "game/app/ArchiveRequestPort.h"
+#include "game/data/ArchiveRequestPort.h"
 #include "game/data/StoreRequestPort.h"
 
 namespace engine {
@@ -13,6 +21,7 @@ class HttpClient;
 struct HttpResponse;
 }  // namespace engine
 
+class AlertPort;
 class FormBody;
 class GameDataManage;
 class ServerReply;
@@ -20,9 +29,6 @@ class UserData;
 
 class LinkSever : public StoreRequestPort, public ArchiveRequestPort {
 public:
-    // A reply handler: the client that carried the exchange and its response (null when none came).
-    using ReplyHandler = void (LinkSever::*)(engine::HttpClient* client, const engine::HttpResponse* response);
-
     // Created on first use; never destroyed.
     static LinkSever* getInstance();
 
@@ -30,6 +36,8 @@ public:
     // store's request port and the resource paths' archive download.
     void initData();
     void releaseData();
+    // The screen's alerts and wait overlay, installed by the application; null uninstalls.
+    void setAlertPort(AlertPort* port);
 
     // Shows an alert of `alertType` (AlertType) with `text`; a `returnToStart` of 1 makes dismissing it
     // return to a fresh start screen. Every type but the network error is followed by a refresh of the
@@ -38,101 +46,62 @@ public:
 
     // [SECTION] account and session (LinkSeverAccount.cpp)
     void onHttpVersionCheckingRequest();
-    void onHttpVersionCheckingResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     // `password` is the MD5 hex digest of the typed password, or the stored password value.
     void onHttpLoginRequest(const std::string& name, const std::string& password);
-    void onHttpLoginResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpRegisterRequest(const std::string& name, const std::string& password);
-    void onHttpRegisterResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpUserInfoRequest() override;
-    void onHttpUserInfoResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpModifyUserNameRequest(const std::string& nickname);
-    void onHttpModifyUserNameResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpModifyUserAvatarRequest(int avatar);
-    void onHttpModifyUserAvatarResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpRegisterTokenRequest();
-    void onHttpRegisterTokenResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpFlashRegisterRequest(const std::string& token);
-    void onHttpFlashRegisterResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpUserBindRequest(const std::string& newName, const std::string& newPassword);
-    // Receives the name and password its request sent.
-    void onHttpUserBindResponse(engine::HttpClient* client, const engine::HttpResponse* response,
-                                const std::string& newName, const std::string& newPassword);
     void onHttpBindPhoneRequest(const std::string& phone);
-    void onHttpBindPhoneResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpVerifyPhoneRequest(const std::string& code);
-    void onHttpVerifyPhoneResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] downloads (LinkSeverDownloads.cpp)
     void onHttpResourceRequest();
-    void onHttpResourceResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpZipRequest() override;
-    void onHttpZipResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] catalogs (LinkSeverCatalog.cpp)
     void onHttpStaticSeedRequest();
-    void onHttpStaticSeedResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpStaticConsumeRequest();
-    void onHttpStaticConsumeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpStaticOutComeRequest();
-    void onHttpStaticOutComeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpStaticFactoryOutComeRequest();
-    void onHttpStaticFactoryOutComeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] farm (LinkSeverFarm.cpp)
     void onHttpLandDynamicRequest();
-    void onHttpLandDynamicResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpCropDynamicRequest();
-    void onHttpCropDynamicResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpModifyLandRequest(const LandDynamicData& plot) override;
-    void onHttpModifyLandResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] warehouse (LinkSeverTrade.cpp)
     void onHttpWareHouseSeedRequest() override;
-    void onHttpWareHouseSeedResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpWareHouseOutComeRequest() override;
-    void onHttpWareHouseOutComeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpWareHouseConsumeRequest() override;
-    void onHttpWareHouseConsumeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpWareHouseFactoryOutComeRequest() override;
-    void onHttpWareHouseFactoryOutComeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] factory (LinkSeverFactory.cpp)
     void onHttpFactoryStaticRequest();
-    void onHttpFactoryStaticResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpFactoryDynamicRequest() override;
-    void onHttpFactoryDynamicResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] research, grades, tasks, sign-in (LinkSeverProgression.cpp)
     void onHttpResearchListRequest();
-    void onHttpResearchListResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     // The player's research levels.
     void onHttpGetGradeinfoRequest();
-    void onHttpGetGradeinfoResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     // The experience each grade needs.
     void onHttpGetUserGradeInfoRequest();
-    void onHttpGetUserGradeInfoResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpTaskListRequest();
-    void onHttpTaskListResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpAcceptTaskRequest();
-    void onHttpAcceptTaskResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpGetTaskProgressRequest();
-    void onHttpGetTaskProgressResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpSigninRewardRequest();
-    void onHttpSigninRewardResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] messages and partners (LinkSeverMessages.cpp)
     // The message list, for the loader and the message panel alike.
     void onHttpMessageExchangeRequestNoStartLayer();
-    void onHttpMessageExchangeResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpPartnerItemRequest();
-    void onHttpPartnerItemResponse(engine::HttpClient* client, const engine::HttpResponse* response);
     void onHttpGetPartnerStatusRequest();
-    void onHttpGetPartnerStatusResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // [SECTION] dial (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemRequest();
-    void onHttpGetDrawingItemResponse(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // Root of every API path (from GameConfig at initData).
     std::string apiBaseUrl;
@@ -142,7 +111,13 @@ public:
     bool stockChangePending = false;
 
 private:
-    using ReplyCallback = std::function<void(engine::HttpClient* client, const engine::HttpResponse* response)>;
+    // Tests and the reply fuzzer hand replies to the handlers directly.
+    friend class LinkSeverTestAccess;
+
+    // Runs on the reply of its operation once the common reply steps have let it through.
+    using ReplyHandler = void (LinkSever::*)(const ServerReply& reply);
+    using ReplyCallback = std::function<void(const ServerReply& reply)>;
+    using ResponseCallback = std::function<void(const engine::HttpResponse* response)>;
 
     enum class Blocking {
         No,
@@ -156,21 +131,49 @@ private:
         CodeNotRead,      // the version check: "code" is not looked at
     };
 
+    // One server operation: the handler of its reply, its path under the API base, whether the wait
+    // overlay covers the screen while it runs, and what a refusal leads to.
+    struct Operation {
+        ReplyHandler handler;
+        const char* path;
+        Blocking blocking = Blocking::No;
+        OnRefusal onRefusal = OnRefusal::AlertAndRefresh;
+    };
+
     LinkSever();
 
-    // [SECTION] framing helpers (LinkSever.cpp)
-    void sendToApi(const char* path, const FormBody& body, ReplyHandler handler, Blocking blocking = Blocking::No);
-    void send(std::string url, std::string body, ReplyCallback onReply, Blocking blocking);
-    // The common reply steps: true when the reply succeeded and `reply` holds it. Shows the alerts of a
-    // failed transfer and of a refusal; `operation` names the reply in the log.
-    bool openReply(const engine::HttpResponse* response, ServerReply& reply, const char* operation,
-                   OnRefusal onRefusal = OnRefusal::AlertAndRefresh);
+    // [SECTION] the table of operations: each family's rows (in its own file), collected in one table
+    static std::span<const Operation> accountOperations();
+    static std::span<const Operation> catalogOperations();
+    static std::span<const Operation> farmOperations();
+    static std::span<const Operation> tradeOperations();
+    static std::span<const Operation> factoryOperations();
+    static std::span<const Operation> progressionOperations();
+    static std::span<const Operation> messageOperations();
+    static std::span<const Operation> extraOperations();
+    static const std::vector<Operation>& operations();
+    // The row whose reply `handler` takes; every handler a request names has one.
+    static const Operation& operationOf(ReplyHandler handler);
+
+    // [SECTION] framing (LinkSever.cpp)
+    // Sends the operation whose reply `handler` takes, with `body`; its row says the rest.
+    void request(ReplyHandler handler, const FormBody& body);
+    // The same for an operation whose reply needs what its request sent: `onReply` takes the row's
+    // handler's place.
+    void request(const Operation& operation, const FormBody& body, ReplyCallback onReply);
+    void send(std::string url, std::string body, ResponseCallback onResponse, Blocking blocking);
+    // Removes the wait overlay of a blocking operation, then the common reply steps: true when `reply`
+    // holds a reply for the handler. Shows the alerts of a failed transfer and of a refusal.
+    bool receive(const Operation& operation, const engine::HttpResponse* response, ServerReply& reply);
     void showRefusal(const std::string& text, OnRefusal onRefusal);
     void showAlert(int alertType, const std::string& text, int returnToStart);
-    void removeWaitOverlay();
     // The running start screen takes its next loader step; nothing once it is gone.
     void advanceLoader();
 
+    // "user_id=<id>", then `between`, then "sess_key=<key>": the stored player's session fields around
+    // the fields an operation puts between them.
+    static FormBody sessionFields(const FormBody& between);
+    static FormBody sessionFields();
     // The stored player, or a blank record (id -1, no session) before any login.
     static const UserData& player();
     static const std::string& accessKey();
@@ -181,7 +184,63 @@ private:
     static GameDataManage* store();
     static void post(const char* name);
 
-    // [SECTION] warehouse helpers (LinkSeverTrade.cpp)
+    // [SECTION] account and session replies (LinkSeverAccount.cpp)
+    void onHttpVersionCheckingResponse(const ServerReply& reply);
+    void onHttpLoginResponse(const ServerReply& reply);
+    void onHttpRegisterResponse(const ServerReply& reply);
+    void onHttpUserInfoResponse(const ServerReply& reply);
+    void onHttpModifyUserNameResponse(const ServerReply& reply);
+    void onHttpModifyUserAvatarResponse(const ServerReply& reply);
+    void onHttpRegisterTokenResponse(const ServerReply& reply);
+    void onHttpFlashRegisterResponse(const ServerReply& reply);
+    // Receives the name and password its request sent.
+    void onHttpUserBindResponse(const ServerReply& reply, const std::string& newName, const std::string& newPassword);
+    void onHttpBindPhoneResponse(const ServerReply& reply);
+    void onHttpVerifyPhoneResponse(const ServerReply& reply);
+
+    // [SECTION] download replies (LinkSeverDownloads.cpp): files, not JSON, so outside the table
+    void onHttpResourceResponse(const engine::HttpResponse* response);
+    void onHttpZipResponse(const engine::HttpResponse* response);
+
+    // [SECTION] catalog replies (LinkSeverCatalog.cpp)
+    void onHttpStaticSeedResponse(const ServerReply& reply);
+    void onHttpStaticConsumeResponse(const ServerReply& reply);
+    void onHttpStaticOutComeResponse(const ServerReply& reply);
+    void onHttpStaticFactoryOutComeResponse(const ServerReply& reply);
+
+    // [SECTION] farm replies (LinkSeverFarm.cpp)
+    void onHttpLandDynamicResponse(const ServerReply& reply);
+    void onHttpCropDynamicResponse(const ServerReply& reply);
+    void onHttpModifyLandResponse(const ServerReply& reply);
+
+    // [SECTION] warehouse replies (LinkSeverTrade.cpp)
+    void onHttpWareHouseSeedResponse(const ServerReply& reply);
+    void onHttpWareHouseOutComeResponse(const ServerReply& reply);
+    void onHttpWareHouseConsumeResponse(const ServerReply& reply);
+    void onHttpWareHouseFactoryOutComeResponse(const ServerReply& reply);
     // After a purchase, sale or claim, the next list reply announces the change of stock once.
     void announceStockChange(bool factoryProducts);
+
+    // [SECTION] factory replies (LinkSeverFactory.cpp)
+    void onHttpFactoryStaticResponse(const ServerReply& reply);
+    void onHttpFactoryDynamicResponse(const ServerReply& reply);
+
+    // [SECTION] research, grades, tasks, sign-in replies (LinkSeverProgression.cpp)
+    void onHttpResearchListResponse(const ServerReply& reply);
+    void onHttpGetGradeinfoResponse(const ServerReply& reply);
+    void onHttpGetUserGradeInfoResponse(const ServerReply& reply);
+    void onHttpTaskListResponse(const ServerReply& reply);
+    void onHttpAcceptTaskResponse(const ServerReply& reply);
+    void onHttpGetTaskProgressResponse(const ServerReply& reply);
+    void onHttpSigninRewardResponse(const ServerReply& reply);
+
+    // [SECTION] message and partner replies (LinkSeverMessages.cpp)
+    void onHttpMessageExchangeResponse(const ServerReply& reply);
+    void onHttpPartnerItemResponse(const ServerReply& reply);
+    void onHttpGetPartnerStatusResponse(const ServerReply& reply);
+
+    // [SECTION] dial replies (LinkSeverExtras.cpp)
+    void onHttpGetDrawingItemResponse(const ServerReply& reply);
+
+    AlertPort* alertPort_ = nullptr;
 };

@@ -5,32 +5,20 @@
 
 #include <rapidjson/document.h>
 
-#include "game/app/AppVersion.h"
-#include "game/app/Global.h"
-#include "game/app/LocationGameData.h"
-#include "game/app/NotificationNames.h"
-#include "game/app/StartScreenPort.h"
 #include "game/data/GameDataManage.h"
+#include "game/data/Global.h"
 #include "game/data/JsonFields.h"
+#include "game/data/LocationGameData.h"
+#include "game/data/NotificationNames.h"
+#include "game/data/StartScreenPort.h"
 #include "game/data/UserData.h"
+#include "game/net/AlertPort.h"
+#include "game/net/AppVersion.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
 #include "game/net/ServerReply.h"
-#include "game/ui/GameAlert.h"
 
 namespace {
-
-constexpr const char* kVersionPath = "Status/getServerVersion";
-constexpr const char* kLoginPath = "User/login";
-constexpr const char* kRegisterPath = "User/register";
-constexpr const char* kUserInfoPath = "User/view_s";
-constexpr const char* kNicknamePath = "User/addUserNickname";
-constexpr const char* kAvatarPath = "User/updataHeader";
-constexpr const char* kRegisterTokenPath = "user/requestRegisterToken";
-constexpr const char* kFlashRegisterPath = "user/flashregister";
-constexpr const char* kBindPath = "user/allocateUsernamePW_s";
-constexpr const char* kBindPhonePath = "user/fireSMSVeriCode_s";
-constexpr const char* kVerifyPhonePath = "user/confirmSMSVeriCode_s";
 
 constexpr const char* kUpdateRequiredText = "請更新至最新版本";
 constexpr const char* kMaintenanceText = "伺服噐維護中";
@@ -41,15 +29,29 @@ StartScreenPort* startScreen() { return Global::getInstance()->startLayer; }
 
 }  // namespace
 
+std::span<const LinkSever::Operation> LinkSever::accountOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpVersionCheckingResponse, "Status/getServerVersion", Blocking::No, OnRefusal::CodeNotRead},
+        {&LinkSever::onHttpLoginResponse, "User/login", Blocking::No, OnRefusal::ReturnToStart},
+        {&LinkSever::onHttpRegisterResponse, "User/register", Blocking::No, OnRefusal::ReturnToStart},
+        {&LinkSever::onHttpUserInfoResponse, "User/view_s", Blocking::No, OnRefusal::AlertOnly},
+        {&LinkSever::onHttpModifyUserNameResponse, "User/addUserNickname", Blocking::Yes},
+        {&LinkSever::onHttpModifyUserAvatarResponse, "User/updataHeader", Blocking::Yes},
+        {&LinkSever::onHttpRegisterTokenResponse, "user/requestRegisterToken"},
+        {&LinkSever::onHttpFlashRegisterResponse, "user/flashregister", Blocking::No, OnRefusal::ReturnToStart},
+        {&LinkSever::onHttpBindPhoneResponse, "user/fireSMSVeriCode_s"},
+        {&LinkSever::onHttpVerifyPhoneResponse, "user/confirmSMSVeriCode_s"},
+    };
+    return kRows;
+}
+
 // [SECTION] version check
 
 void LinkSever::onHttpVersionCheckingRequest() {
-    sendToApi(kVersionPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpVersionCheckingResponse);
+    request(&LinkSever::onHttpVersionCheckingResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpVersionCheckingResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kVersionPath, OnRefusal::CodeNotRead)) return;
+void LinkSever::onHttpVersionCheckingResponse(const ServerReply& reply) {
     const rapidjson::Value* data = reply.data();
     if (!data || !json::hasMembers(*data, {"APIVersion", "minGameVersion", "suspended", "terminated"})) return;
     if (json::isTrue(*data, "terminated")) {
@@ -71,12 +73,11 @@ void LinkSever::onHttpVersionCheckingResponse(engine::HttpClient*, const engine:
 void LinkSever::onHttpLoginRequest(const std::string& name, const std::string& password) {
     FormBody body;
     body.playerText("username", name).playerText("password", password).field("pky", accessKey());
-    sendToApi(kLoginPath, body, &LinkSever::onHttpLoginResponse);
+    request(&LinkSever::onHttpLoginResponse, body);
 }
 
-void LinkSever::onHttpLoginResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kLoginPath, OnRefusal::ReturnToStart) || !reply.data()) return;
+void LinkSever::onHttpLoginResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     std::shared_ptr<UserData> user = UserData::fromLoginReply(*reply.data());
     if (!user) return;
     storeServerTimeOffset(*user, serverTimeOf(reply));
@@ -87,12 +88,11 @@ void LinkSever::onHttpLoginResponse(engine::HttpClient*, const engine::HttpRespo
 void LinkSever::onHttpRegisterRequest(const std::string& name, const std::string& password) {
     FormBody body;
     body.playerText("userName", name).playerText("password", password);
-    sendToApi(kRegisterPath, body, &LinkSever::onHttpRegisterResponse);
+    request(&LinkSever::onHttpRegisterResponse, body);
 }
 
-void LinkSever::onHttpRegisterResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kRegisterPath, OnRefusal::ReturnToStart) || !reply.data()) return;
+void LinkSever::onHttpRegisterResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     std::shared_ptr<UserData> user = UserData::fromRegisterReply(*reply.data());
     if (!user) return;
     storeServerTimeOffset(*user, serverTimeOf(reply));
@@ -100,24 +100,22 @@ void LinkSever::onHttpRegisterResponse(engine::HttpClient*, const engine::HttpRe
 }
 
 void LinkSever::onHttpRegisterTokenRequest() {
-    sendToApi(kRegisterTokenPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpRegisterTokenResponse);
+    request(&LinkSever::onHttpRegisterTokenResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpRegisterTokenResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kRegisterTokenPath) || !reply.data()) return;
+void LinkSever::onHttpRegisterTokenResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     onHttpFlashRegisterRequest(json::textMember(*reply.data(), "token"));
 }
 
 void LinkSever::onHttpFlashRegisterRequest(const std::string& token) {
     FormBody body;
     body.field("pky", accessKey()).field("token", token);
-    sendToApi(kFlashRegisterPath, body, &LinkSever::onHttpFlashRegisterResponse);
+    request(&LinkSever::onHttpFlashRegisterResponse, body);
 }
 
-void LinkSever::onHttpFlashRegisterResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kFlashRegisterPath, OnRefusal::ReturnToStart) || !reply.data()) return;
+void LinkSever::onHttpFlashRegisterResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     const rapidjson::Value& data = *reply.data();
     std::shared_ptr<UserData> user = UserData::fromFlashRegisterReply(data);
     if (!user) return;
@@ -132,30 +130,22 @@ void LinkSever::onHttpFlashRegisterResponse(engine::HttpClient*, const engine::H
 // [SECTION] player record
 
 void LinkSever::onHttpUserInfoRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("pky", accessKey()).field("sess_key", user.sessKey);
-    sendToApi(kUserInfoPath, body, &LinkSever::onHttpUserInfoResponse);
+    request(&LinkSever::onHttpUserInfoResponse, sessionFields(FormBody().field("pky", accessKey())));
 }
 
-void LinkSever::onHttpUserInfoResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kUserInfoPath, OnRefusal::AlertOnly) || !reply.data()) return;
+void LinkSever::onHttpUserInfoResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     if (std::shared_ptr<UserData> fresh = UserData::fromUserInfoReply(*reply.data())) store()->modifyUserInfo(fresh);
 }
 
 void LinkSever::onHttpModifyUserNameRequest(const std::string& nickname) {
-    const UserData& user = player();
     FormBody body;
-    body.field("uid", user.id).playerText("nickname", nickname).field("pky", accessKey());
-    body.field("user_id", user.id).field("sess_key", user.sessKey);
-    sendToApi(kNicknamePath, body, &LinkSever::onHttpModifyUserNameResponse, Blocking::Yes);
+    body.field("uid", player().id).playerText("nickname", nickname).field("pky", accessKey()).append(sessionFields());
+    request(&LinkSever::onHttpModifyUserNameResponse, body);
 }
 
-void LinkSever::onHttpModifyUserNameResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    removeWaitOverlay();
-    ServerReply reply;
-    if (!openReply(response, reply, kNicknamePath) || !reply.data()) return;
+void LinkSever::onHttpModifyUserNameResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     std::shared_ptr<UserData> fresh = UserData::fromAccountReply(*reply.data());
     std::shared_ptr<UserData> user = store()->getUserDynamicData();
     if (!fresh || !user) return;
@@ -164,40 +154,34 @@ void LinkSever::onHttpModifyUserNameResponse(engine::HttpClient*, const engine::
 }
 
 void LinkSever::onHttpModifyUserAvatarRequest(int avatar) {
-    const UserData& user = player();
     FormBody body;
-    body.field("uid", user.id).field("Hid", avatar).field("pky", accessKey());
-    body.field("user_id", user.id).field("sess_key", user.sessKey);
-    sendToApi(kAvatarPath, body, &LinkSever::onHttpModifyUserAvatarResponse, Blocking::Yes);
+    body.field("uid", player().id).field("Hid", avatar).field("pky", accessKey()).append(sessionFields());
+    request(&LinkSever::onHttpModifyUserAvatarResponse, body);
 }
 
-void LinkSever::onHttpModifyUserAvatarResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    removeWaitOverlay();
-    ServerReply reply;
-    if (!openReply(response, reply, kAvatarPath) || !reply.data()) return;
+void LinkSever::onHttpModifyUserAvatarResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     if (std::shared_ptr<UserData> fresh = UserData::fromAccountReply(*reply.data())) store()->modifyUserInfo(fresh);
 }
 
 // [SECTION] account and phone binding
 
 void LinkSever::onHttpUserBindRequest(const std::string& newName, const std::string& newPassword) {
-    const UserData& user = player();
+    // Outside the table: its reply needs the name and password this request sends.
+    static constexpr Operation kUserBind{nullptr, "user/allocateUsernamePW_s"};
     LocationGameData* local = LocationGameData::getInstance();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
+    FormBody body = sessionFields();
+    body.field("pky", accessKey());
     body.playerText("oldUsername ", local->getUserName()).playerText("oldPassword", local->getUserPassword());
     body.playerText("newUsername ", newName).playerText("newPassword", newPassword);
-    send(apiBaseUrl + kBindPath, body.text(),
-         [this, newName, newPassword](engine::HttpClient* client, const engine::HttpResponse* response) {
-             onHttpUserBindResponse(client, response, newName, newPassword);
-         },
-         Blocking::No);
+    request(kUserBind, body, [this, newName, newPassword](const ServerReply& reply) {
+        onHttpUserBindResponse(reply, newName, newPassword);
+    });
 }
 
-void LinkSever::onHttpUserBindResponse(engine::HttpClient*, const engine::HttpResponse* response,
-                                       const std::string& newName, const std::string& newPassword) {
-    ServerReply reply;
-    if (!openReply(response, reply, kBindPath) || !reply.data()) return;
+void LinkSever::onHttpUserBindResponse(const ServerReply& reply, const std::string& newName,
+                                       const std::string& newPassword) {
+    if (!reply.data()) return;
     LocationGameData* local = LocationGameData::getInstance();
     local->setUserName(newName);
     local->setUserPassword(newPassword);
@@ -205,30 +189,24 @@ void LinkSever::onHttpUserBindResponse(engine::HttpClient*, const engine::HttpRe
 }
 
 void LinkSever::onHttpBindPhoneRequest(const std::string& phone) {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    body.field("countrycode ", "").playerText("phoneno", phone);
-    sendToApi(kBindPhonePath, body, &LinkSever::onHttpBindPhoneResponse);
+    FormBody body = sessionFields();
+    body.field("pky", accessKey()).field("countrycode ", "").playerText("phoneno", phone);
+    request(&LinkSever::onHttpBindPhoneResponse, body);
 }
 
-void LinkSever::onHttpBindPhoneResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kBindPhonePath) || !reply.data()) return;
+void LinkSever::onHttpBindPhoneResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     if (std::shared_ptr<UserData> user = store()->getUserDynamicData())
         user->codeHandle = json::textMember(*reply.data(), "codeHandle");
 }
 
 void LinkSever::onHttpVerifyPhoneRequest(const std::string& code) {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    body.field("codeHandle ", user.codeHandle).playerText("code", code);
-    sendToApi(kVerifyPhonePath, body, &LinkSever::onHttpVerifyPhoneResponse);
+    FormBody body = sessionFields();
+    body.field("pky", accessKey()).field("codeHandle ", player().codeHandle).playerText("code", code);
+    request(&LinkSever::onHttpVerifyPhoneResponse, body);
 }
 
-void LinkSever::onHttpVerifyPhoneResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kVerifyPhonePath) || !reply.data()) return;
+void LinkSever::onHttpVerifyPhoneResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     onHttpErrorMessages(AlertMessage, kPhoneBoundText, 0);
 }

@@ -14,53 +14,57 @@ namespace {
 
 constexpr const char* kCatalogPath = "Crops/get_item_list";
 
+FormBody catalogBody(int itemKind, const std::string& accessKey) {
+    FormBody body;
+    body.field("item_type", itemKind).field("pky", accessKey);
+    return body;
+}
+
 }  // namespace
+
+std::span<const LinkSever::Operation> LinkSever::catalogOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpStaticSeedResponse, kCatalogPath},
+        {&LinkSever::onHttpStaticConsumeResponse, kCatalogPath},
+        {&LinkSever::onHttpStaticOutComeResponse, kCatalogPath},
+        {&LinkSever::onHttpStaticFactoryOutComeResponse, kCatalogPath},
+    };
+    return kRows;
+}
 
 // [SECTION] requests
 
 void LinkSever::onHttpStaticSeedRequest() {
-    sendToApi(kCatalogPath, FormBody().field("item_type", kItemSeed).field("pky", accessKey()),
-              &LinkSever::onHttpStaticSeedResponse);
+    request(&LinkSever::onHttpStaticSeedResponse, catalogBody(kItemSeed, accessKey()));
 }
 
 void LinkSever::onHttpStaticConsumeRequest() {
-    sendToApi(kCatalogPath, FormBody().field("item_type", kItemConsume).field("pky", accessKey()),
-              &LinkSever::onHttpStaticConsumeResponse);
+    request(&LinkSever::onHttpStaticConsumeResponse, catalogBody(kItemConsume, accessKey()));
 }
 
 void LinkSever::onHttpStaticOutComeRequest() {
-    sendToApi(kCatalogPath, FormBody().field("item_type", kItemOutCome).field("pky", accessKey()),
-              &LinkSever::onHttpStaticOutComeResponse);
+    request(&LinkSever::onHttpStaticOutComeResponse, catalogBody(kItemOutCome, accessKey()));
 }
 
 void LinkSever::onHttpStaticFactoryOutComeRequest() {
-    sendToApi(kCatalogPath, FormBody().field("item_type", kItemFactoryOutCome).field("pky", accessKey()),
-              &LinkSever::onHttpStaticFactoryOutComeResponse);
+    request(&LinkSever::onHttpStaticFactoryOutComeResponse, catalogBody(kItemFactoryOutCome, accessKey()));
 }
 
 // [SECTION] replies
 
-void LinkSever::onHttpStaticSeedResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "seed catalog")) return;
+void LinkSever::onHttpStaticSeedResponse(const ServerReply& reply) {
     fileEachElement(reply, &SeedStaticData::fromCatalogItem, &GameDataManage::setSeedStaticData);
     advanceLoader();
 }
 
-void LinkSever::onHttpStaticConsumeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "consumable catalog")) return;
+void LinkSever::onHttpStaticConsumeResponse(const ServerReply& reply) {
     fileEachElement(reply, &ConsumeStaticData::fromCatalogItem, &GameDataManage::setConsumeStaticData);
 }
 
-void LinkSever::onHttpStaticOutComeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "harvest product catalog")) return;
+void LinkSever::onHttpStaticOutComeResponse(const ServerReply& reply) {
     fileEachElement(reply, &OutComeStaticData::fromCatalogItem, &GameDataManage::setOutComeStaticData);
 }
 
-void LinkSever::onHttpStaticFactoryOutComeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "factory product catalog")) return;
+void LinkSever::onHttpStaticFactoryOutComeResponse(const ServerReply& reply) {
     fileEachElement(reply, &FactoryOutComeStaticData::fromCatalogItem, &GameDataManage::setFactoryOutComeStaticData);
 }

@@ -10,9 +10,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ZipArchive.h"
 #include "engine/render/Image.h"
-#include "game/app/GameConfig.h"
+#include "game/net/AlertPort.h"
+#include "game/net/GameConfig.h"
 #include "game/net/LinkSever.h"
-#include "game/ui/GameAlert.h"
 
 namespace {
 
@@ -29,13 +29,10 @@ bool hasPngSignature(std::span<const unsigned char> bytes) {
 
 void LinkSever::onHttpResourceRequest() {
     send(resourceBaseUrl + kResourcePath, "",
-         [this](engine::HttpClient* client, const engine::HttpResponse* response) {
-             onHttpResourceResponse(client, response);
-         },
-         Blocking::No);
+         [this](const engine::HttpResponse* response) { onHttpResourceResponse(response); }, Blocking::No);
 }
 
-void LinkSever::onHttpResourceResponse(engine::HttpClient*, const engine::HttpResponse* response) {
+void LinkSever::onHttpResourceResponse(const engine::HttpResponse* response) {
     if (!response) return;
     if (!response->succeeded) {
         onHttpErrorMessages(AlertNetworkError, "", 0);
@@ -53,13 +50,10 @@ void LinkSever::onHttpResourceResponse(engine::HttpClient*, const engine::HttpRe
 
 void LinkSever::onHttpZipRequest() {
     send(GameConfig::getInstance().archiveUrl, "",
-         [this](engine::HttpClient* client, const engine::HttpResponse* response) {
-             onHttpZipResponse(client, response);
-         },
-         Blocking::No);
+         [this](const engine::HttpResponse* response) { onHttpZipResponse(response); }, Blocking::No);
 }
 
-void LinkSever::onHttpZipResponse(engine::HttpClient*, const engine::HttpResponse* response) {
+void LinkSever::onHttpZipResponse(const engine::HttpResponse* response) {
     if (!response || !response->succeeded) return;
     engine::ZipArchive archive;
     if (!archive.openFromMemory(response->body)) return;

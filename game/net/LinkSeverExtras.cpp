@@ -5,19 +5,18 @@
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
 
-namespace {
-
-constexpr const char* kPrizeListPath = "Prize/getPriceList";
-
-}  // namespace
-
-void LinkSever::onHttpGetDrawingItemRequest() {
-    sendToApi(kPrizeListPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpGetDrawingItemResponse);
+std::span<const LinkSever::Operation> LinkSever::extraOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpGetDrawingItemResponse, "Prize/getPriceList"},
+    };
+    return kRows;
 }
 
-void LinkSever::onHttpGetDrawingItemResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kPrizeListPath)) return;
+void LinkSever::onHttpGetDrawingItemRequest() {
+    request(&LinkSever::onHttpGetDrawingItemResponse, FormBody().field("pky", accessKey()));
+}
+
+void LinkSever::onHttpGetDrawingItemResponse(const ServerReply& reply) {
     fileEachElement(reply, &DrawingStaticData::fromPrizeList, &GameDataManage::setDrawingItemStaticData);
     advanceLoader();
 }

@@ -2,45 +2,38 @@
 // reply always has the factory panel rebuild, through "ReloadFactoryNotify".
 #include <rapidjson/document.h>
 
-#include "game/app/NotificationNames.h"
 #include "game/data/FactoryOutComeDynamicData.h"
 #include "game/data/FactoryProductionOutComeStaticData.h"
-#include "game/data/UserData.h"
+#include "game/data/NotificationNames.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
 
-namespace {
-
-constexpr const char* kRecipeListPath = "Make/get_all_product_recipe_list";
-constexpr const char* kProductionListPath = "Make/get_existing_process_s";
-
-}  // namespace
-
-void LinkSever::onHttpFactoryStaticRequest() {
-    sendToApi(kRecipeListPath, FormBody().field("is_enabled", 1).field("pky", accessKey()),
-              &LinkSever::onHttpFactoryStaticResponse);
+std::span<const LinkSever::Operation> LinkSever::factoryOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpFactoryStaticResponse, "Make/get_all_product_recipe_list"},
+        {&LinkSever::onHttpFactoryDynamicResponse, "Make/get_existing_process_s"},
+    };
+    return kRows;
 }
 
-void LinkSever::onHttpFactoryStaticResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kRecipeListPath)) return;
+void LinkSever::onHttpFactoryStaticRequest() {
+    request(&LinkSever::onHttpFactoryStaticResponse, FormBody().field("is_enabled", 1).field("pky", accessKey()));
+}
+
+void LinkSever::onHttpFactoryStaticResponse(const ServerReply& reply) {
     fileEachElement(reply, &FactoryProductionOutComeStaticData::fromRecipe, &GameDataManage::setFactoryStaticData);
     advanceLoader();
 }
 
 void LinkSever::onHttpFactoryDynamicRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("is_claimed", 0).field("is_enabled", 1);
-    body.field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kProductionListPath, body, &LinkSever::onHttpFactoryDynamicResponse);
+    FormBody unclaimed;
+    unclaimed.field("is_claimed", 0).field("is_enabled", 1);
+    request(&LinkSever::onHttpFactoryDynamicResponse, sessionFields(unclaimed).field("pky", accessKey()));
 }
 
-void LinkSever::onHttpFactoryDynamicResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kProductionListPath)) return;
+void LinkSever::onHttpFactoryDynamicResponse(const ServerReply& reply) {
     if (reply.dataArray()) {
         const int serverTime = serverTimeOf(reply);
         fileEachElement(

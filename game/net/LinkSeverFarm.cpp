@@ -7,44 +7,34 @@
 #include "game/data/CropDynamicData.h"
 #include "game/data/GameDataManage.h"
 #include "game/data/LandDynamicData.h"
-#include "game/data/UserData.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
 
-namespace {
-
-constexpr const char* kLandListPath = "seed/getSeedList_s";
-constexpr const char* kCropListPath = "Plant/getcrop";
-constexpr const char* kReclaimPath = "Seed/ReclaimedLand";
-
-}  // namespace
-
-void LinkSever::onHttpLandDynamicRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kLandListPath, body, &LinkSever::onHttpLandDynamicResponse);
+std::span<const LinkSever::Operation> LinkSever::farmOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpLandDynamicResponse, "seed/getSeedList_s"},
+        {&LinkSever::onHttpCropDynamicResponse, "Plant/getcrop"},
+        {&LinkSever::onHttpModifyLandResponse, "Seed/ReclaimedLand", Blocking::Yes},
+    };
+    return kRows;
 }
 
-void LinkSever::onHttpLandDynamicResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kLandListPath)) return;
+void LinkSever::onHttpLandDynamicRequest() {
+    request(&LinkSever::onHttpLandDynamicResponse, sessionFields().field("pky", accessKey()));
+}
+
+void LinkSever::onHttpLandDynamicResponse(const ServerReply& reply) {
     fileEachElement(reply, &LandDynamicData::fromLandList, &GameDataManage::setLandDynamicData);
     advanceLoader();
 }
 
 void LinkSever::onHttpCropDynamicRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("pky", accessKey()).field("sess_key", user.sessKey);
-    sendToApi(kCropListPath, body, &LinkSever::onHttpCropDynamicResponse);
+    request(&LinkSever::onHttpCropDynamicResponse, sessionFields(FormBody().field("pky", accessKey())));
 }
 
-void LinkSever::onHttpCropDynamicResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kCropListPath)) return;
+void LinkSever::onHttpCropDynamicResponse(const ServerReply& reply) {
     const int serverTime = serverTimeOf(reply);
     fileEachElement(
         reply,
@@ -53,16 +43,13 @@ void LinkSever::onHttpCropDynamicResponse(engine::HttpClient*, const engine::Htt
 }
 
 void LinkSever::onHttpModifyLandRequest(const LandDynamicData& plot) {
-    const UserData& user = player();
     FormBody body;
-    body.field("lid", plot.id).field("pky", accessKey()).field("user_id", user.id).field("sess_key", user.sessKey);
-    sendToApi(kReclaimPath, body, &LinkSever::onHttpModifyLandResponse, Blocking::Yes);
+    body.field("lid", plot.id).field("pky", accessKey()).append(sessionFields());
+    request(&LinkSever::onHttpModifyLandResponse, body);
 }
 
-void LinkSever::onHttpModifyLandResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    removeWaitOverlay();
-    ServerReply reply;
-    if (!openReply(response, reply, kReclaimPath) || !reply.data()) return;
+void LinkSever::onHttpModifyLandResponse(const ServerReply& reply) {
+    if (!reply.data()) return;
     if (std::shared_ptr<LandDynamicData> fresh = LandDynamicData::fromReclaimReply(*reply.data()))
-        GameDataManage::getInstance()->modifyLandDynamicData(fresh);
+        store()->modifyLandDynamicData(fresh);
 }

@@ -4,7 +4,7 @@
 
 #include <rapidjson/document.h>
 
-#include "game/app/NotificationNames.h"
+#include "game/data/NotificationNames.h"
 #include "game/data/CouponPartnerGroupStaticData.h"
 #include "game/data/CouponPartnerItemStaticData.h"
 #include "game/data/GameDataManage.h"
@@ -17,28 +17,29 @@
 
 namespace {
 
-constexpr const char* kMessageListPath = "Message/get_exchange_message_s";
-constexpr const char* kPartnerItemsPath = "Ame/get_item_list";
-constexpr const char* kPartnerStatusPath = "ame/getCompanysInfo";
-
 constexpr int kMessageUnread = 0;
 constexpr int kCompanyOpened = 1;
 
 }  // namespace
 
+std::span<const LinkSever::Operation> LinkSever::messageOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpMessageExchangeResponse, "Message/get_exchange_message_s"},
+        {&LinkSever::onHttpPartnerItemResponse, "Ame/get_item_list"},
+        {&LinkSever::onHttpGetPartnerStatusResponse, "ame/getCompanysInfo"},
+    };
+    return kRows;
+}
+
 // [SECTION] messages
 
 void LinkSever::onHttpMessageExchangeRequestNoStartLayer() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("is_deleted", "false");
-    body.field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kMessageListPath, body, &LinkSever::onHttpMessageExchangeResponse);
+    FormBody notDeleted;
+    notDeleted.field("is_deleted", "false");
+    request(&LinkSever::onHttpMessageExchangeResponse, sessionFields(notDeleted).field("pky", accessKey()));
 }
 
-void LinkSever::onHttpMessageExchangeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kMessageListPath)) return;
+void LinkSever::onHttpMessageExchangeResponse(const ServerReply& reply) {
     if (reply.dataArray()) {
         int unread = 0;
         reply.forEachDataElement([&unread](const rapidjson::Value& element) {
@@ -56,12 +57,10 @@ void LinkSever::onHttpMessageExchangeResponse(engine::HttpClient*, const engine:
 // [SECTION] partners
 
 void LinkSever::onHttpPartnerItemRequest() {
-    sendToApi(kPartnerItemsPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpPartnerItemResponse);
+    request(&LinkSever::onHttpPartnerItemResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpPartnerItemResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kPartnerItemsPath)) return;
+void LinkSever::onHttpPartnerItemResponse(const ServerReply& reply) {
     reply.forEachDataElement([](const rapidjson::Value& element) {
         if (std::shared_ptr<CouponPartnerItemStaticData> item = CouponPartnerItemStaticData::fromPartnerItem(element))
             store()->setPartnerItemStaticData(std::move(item), json::atoiMember(element, "company_id"));
@@ -71,12 +70,10 @@ void LinkSever::onHttpPartnerItemResponse(engine::HttpClient*, const engine::Htt
 }
 
 void LinkSever::onHttpGetPartnerStatusRequest() {
-    sendToApi(kPartnerStatusPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpGetPartnerStatusResponse);
+    request(&LinkSever::onHttpGetPartnerStatusResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpGetPartnerStatusResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kPartnerStatusPath)) return;
+void LinkSever::onHttpGetPartnerStatusResponse(const ServerReply& reply) {
     // A company opens only once it has items, and is never closed again.
     reply.forEachDataElement([](const rapidjson::Value& element) {
         if (!json::hasMembers(element, {"id", "opened"})) return;

@@ -11,34 +11,32 @@
 #include "game/data/SignInRewardStaticData.h"
 #include "game/data/TaskDynamicData.h"
 #include "game/data/TaskStaticData.h"
-#include "game/data/UserData.h"
 #include "game/data/UserGradeInfo.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
 
-namespace {
-
-constexpr const char* kResearchListPath = "Research/get_research_list";
-constexpr const char* kResearchLevelsPath = "Research/get_user_research_info_s";
-constexpr const char* kGradeTablePath = "Config/grade_config";
-constexpr const char* kTaskListPath = "task/get_task_list";
-constexpr const char* kAcceptTaskPath = "task/auto_start_task_s";
-constexpr const char* kTaskProgressPath = "task/get_user_task_progress_s";
-constexpr const char* kSignInRewardPath = "user/get_sign_in_reward_list";
-
-}  // namespace
+std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpResearchListResponse, "Research/get_research_list"},
+        {&LinkSever::onHttpGetGradeinfoResponse, "Research/get_user_research_info_s"},
+        {&LinkSever::onHttpGetUserGradeInfoResponse, "Config/grade_config"},
+        {&LinkSever::onHttpTaskListResponse, "task/get_task_list"},
+        {&LinkSever::onHttpAcceptTaskResponse, "task/auto_start_task_s", Blocking::Yes},
+        {&LinkSever::onHttpGetTaskProgressResponse, "task/get_user_task_progress_s"},
+        {&LinkSever::onHttpSigninRewardResponse, "user/get_sign_in_reward_list"},
+    };
+    return kRows;
+}
 
 // [SECTION] research
 
 void LinkSever::onHttpResearchListRequest() {
-    sendToApi(kResearchListPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpResearchListResponse);
+    request(&LinkSever::onHttpResearchListResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpResearchListResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kResearchListPath)) return;
+void LinkSever::onHttpResearchListResponse(const ServerReply& reply) {
     // Every catalog entry starts the player's progress in it at level 0; the levels reply follows.
     reply.forEachDataElement([](const rapidjson::Value& element) {
         std::shared_ptr<ResearchStaticData> entry = ResearchStaticData::fromResearchList(element);
@@ -51,15 +49,10 @@ void LinkSever::onHttpResearchListResponse(engine::HttpClient*, const engine::Ht
 }
 
 void LinkSever::onHttpGetGradeinfoRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kResearchLevelsPath, body, &LinkSever::onHttpGetGradeinfoResponse);
+    request(&LinkSever::onHttpGetGradeinfoResponse, sessionFields().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpGetGradeinfoResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kResearchLevelsPath)) return;
+void LinkSever::onHttpGetGradeinfoResponse(const ServerReply& reply) {
     reply.forEachDataElement([](const rapidjson::Value& element) {
         if (!json::hasMembers(element, {"research_id", "level"})) return;
         store()->modifyResearchData(json::atoiMember(element, "research_id"), json::atoiMember(element, "level"));
@@ -69,12 +62,10 @@ void LinkSever::onHttpGetGradeinfoResponse(engine::HttpClient*, const engine::Ht
 // [SECTION] grades
 
 void LinkSever::onHttpGetUserGradeInfoRequest() {
-    sendToApi(kGradeTablePath, FormBody().field("pky", accessKey()), &LinkSever::onHttpGetUserGradeInfoResponse);
+    request(&LinkSever::onHttpGetUserGradeInfoResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpGetUserGradeInfoResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kGradeTablePath)) return;
+void LinkSever::onHttpGetUserGradeInfoResponse(const ServerReply& reply) {
     fileEachElement(reply, &UserGradeInfo::fromGradeTable, &GameDataManage::setUserGradeInfo);
     advanceLoader();
 }
@@ -82,40 +73,27 @@ void LinkSever::onHttpGetUserGradeInfoResponse(engine::HttpClient*, const engine
 // [SECTION] tasks
 
 void LinkSever::onHttpTaskListRequest() {
-    sendToApi(kTaskListPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpTaskListResponse);
+    request(&LinkSever::onHttpTaskListResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpTaskListResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kTaskListPath)) return;
+void LinkSever::onHttpTaskListResponse(const ServerReply& reply) {
     fileEachElement(reply, &TaskStaticData::fromTaskList, &GameDataManage::setTaskData);
     advanceLoader();
 }
 
 void LinkSever::onHttpAcceptTaskRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kAcceptTaskPath, body, &LinkSever::onHttpAcceptTaskResponse, Blocking::Yes);
+    request(&LinkSever::onHttpAcceptTaskResponse, sessionFields().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpAcceptTaskResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    removeWaitOverlay();
-    // Only a failure shows; a success carries nothing the client keeps.
-    ServerReply reply;
-    openReply(response, reply, kAcceptTaskPath);
+void LinkSever::onHttpAcceptTaskResponse(const ServerReply&) {
+    // Only a failure shows, through the common reply steps; a success carries nothing the client keeps.
 }
 
 void LinkSever::onHttpGetTaskProgressRequest() {
-    const UserData& user = player();
-    FormBody body;
-    body.field("user_id", user.id).field("sess_key", user.sessKey).field("pky", accessKey());
-    sendToApi(kTaskProgressPath, body, &LinkSever::onHttpGetTaskProgressResponse);
+    request(&LinkSever::onHttpGetTaskProgressResponse, sessionFields().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpGetTaskProgressResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kTaskProgressPath)) return;
+void LinkSever::onHttpGetTaskProgressResponse(const ServerReply& reply) {
     if (reply.dataArray()) {
         store()->clearTaskDynamicData();
         fileEachElement(reply, &TaskDynamicData::fromProgress, &GameDataManage::setTaskDynamicData);
@@ -127,12 +105,10 @@ void LinkSever::onHttpGetTaskProgressResponse(engine::HttpClient*, const engine:
 // [SECTION] sign-in
 
 void LinkSever::onHttpSigninRewardRequest() {
-    sendToApi(kSignInRewardPath, FormBody().field("pky", accessKey()), &LinkSever::onHttpSigninRewardResponse);
+    request(&LinkSever::onHttpSigninRewardResponse, FormBody().field("pky", accessKey()));
 }
 
-void LinkSever::onHttpSigninRewardResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, kSignInRewardPath)) return;
+void LinkSever::onHttpSigninRewardResponse(const ServerReply& reply) {
     int day = 0;
     reply.forEachDataElement([&day](const rapidjson::Value& items) {
         store()->setSignInReward(SignInRewardStaticData::fromRewardDay(items, ++day));

@@ -2,9 +2,8 @@
 // production) announces it, once, to the panels that show the stock.
 #include <string>
 
-#include "game/app/NotificationNames.h"
 #include "game/data/ItemKind.h"
-#include "game/data/UserData.h"
+#include "game/data/NotificationNames.h"
 #include "game/data/WareHouseConsumeDynamicData.h"
 #include "game/data/WareHouseFactoryOutComeDynamicData.h"
 #include "game/data/WareHouseOutComeDynamicData.h"
@@ -18,13 +17,24 @@ namespace {
 
 constexpr const char* kWarehousePath = "Crops/getwarehouseList_s";
 
-FormBody warehouseBody(const UserData& user, int itemKind, const std::string& accessKey) {
-    FormBody body;
-    body.field("user_id", user.id).field("type", itemKind).field("sess_key", user.sessKey).field("pky", accessKey);
-    return body;
+// What a warehouse list puts between the session fields: the item kind.
+FormBody itemKindField(int itemKind) {
+    FormBody kind;
+    kind.field("type", itemKind);
+    return kind;
 }
 
 }  // namespace
+
+std::span<const LinkSever::Operation> LinkSever::tradeOperations() {
+    static constexpr Operation kRows[] = {
+        {&LinkSever::onHttpWareHouseSeedResponse, kWarehousePath},
+        {&LinkSever::onHttpWareHouseOutComeResponse, kWarehousePath},
+        {&LinkSever::onHttpWareHouseConsumeResponse, kWarehousePath},
+        {&LinkSever::onHttpWareHouseFactoryOutComeResponse, kWarehousePath},
+    };
+    return kRows;
+}
 
 // The factory-product list adds the partner-points notification after the two stock notifications.
 void LinkSever::announceStockChange(bool factoryProducts) {
@@ -38,52 +48,44 @@ void LinkSever::announceStockChange(bool factoryProducts) {
 // [SECTION] requests
 
 void LinkSever::onHttpWareHouseSeedRequest() {
-    sendToApi(kWarehousePath, warehouseBody(player(), kItemSeed, accessKey()), &LinkSever::onHttpWareHouseSeedResponse);
+    request(&LinkSever::onHttpWareHouseSeedResponse, sessionFields(itemKindField(kItemSeed)).field("pky", accessKey()));
 }
 
 void LinkSever::onHttpWareHouseOutComeRequest() {
-    sendToApi(kWarehousePath, warehouseBody(player(), kItemOutCome, accessKey()),
-              &LinkSever::onHttpWareHouseOutComeResponse);
+    request(&LinkSever::onHttpWareHouseOutComeResponse,
+            sessionFields(itemKindField(kItemOutCome)).field("pky", accessKey()));
 }
 
 void LinkSever::onHttpWareHouseConsumeRequest() {
-    sendToApi(kWarehousePath, warehouseBody(player(), kItemConsume, accessKey()),
-              &LinkSever::onHttpWareHouseConsumeResponse);
+    request(&LinkSever::onHttpWareHouseConsumeResponse,
+            sessionFields(itemKindField(kItemConsume)).field("pky", accessKey()));
 }
 
 void LinkSever::onHttpWareHouseFactoryOutComeRequest() {
-    sendToApi(kWarehousePath, warehouseBody(player(), kItemFactoryOutCome, accessKey()),
-              &LinkSever::onHttpWareHouseFactoryOutComeResponse);
+    request(&LinkSever::onHttpWareHouseFactoryOutComeResponse,
+            sessionFields(itemKindField(kItemFactoryOutCome)).field("pky", accessKey()));
 }
 
 // [SECTION] replies
 
-void LinkSever::onHttpWareHouseSeedResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "seed warehouse list")) return;
+void LinkSever::onHttpWareHouseSeedResponse(const ServerReply& reply) {
     fileEachElement(reply, &WareHouseSeedDynamicData::fromWarehouseList, &GameDataManage::setWareHouseSeedDynamicData);
     announceStockChange(false);
 }
 
-void LinkSever::onHttpWareHouseOutComeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "harvest product warehouse list")) return;
+void LinkSever::onHttpWareHouseOutComeResponse(const ServerReply& reply) {
     fileEachElement(reply, &WareHouseOutComeDynamicData::fromWarehouseList,
                     &GameDataManage::setWareHouseOutComeDynamicData);
     announceStockChange(false);
 }
 
-void LinkSever::onHttpWareHouseConsumeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "consumable warehouse list")) return;
+void LinkSever::onHttpWareHouseConsumeResponse(const ServerReply& reply) {
     fileEachElement(reply, &WareHouseConsumeDynamicData::fromWarehouseList,
                     &GameDataManage::setWareHouseConsumeDynamicData);
     announceStockChange(false);
 }
 
-void LinkSever::onHttpWareHouseFactoryOutComeResponse(engine::HttpClient*, const engine::HttpResponse* response) {
-    ServerReply reply;
-    if (!openReply(response, reply, "factory product warehouse list")) return;
+void LinkSever::onHttpWareHouseFactoryOutComeResponse(const ServerReply& reply) {
     fileEachElement(reply, &WareHouseFactoryOutComeDynamicData::fromWarehouseList,
                     &GameDataManage::setWareHouseFactoryOutComeDynamicData);
     announceStockChange(true);

@@ -13,11 +13,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
-#include "game/app/Global.h"
-#include "game/app/StartScreenPort.h"
+#include "game/app/AppDelegate.h"
+#include "game/data/Global.h"
+#include "game/data/StartScreenPort.h"
 #include "game/data/GameDataManage.h"
 #include "game/data/UserData.h"
 #include "game/net/LinkSever.h"
+#include "support/LinkSeverTestAccess.h"
 
 namespace {
 
@@ -39,50 +41,6 @@ public:
     void ContinueRegister() override {}
 };
 
-using Handler = LinkSever::ReplyHandler;
-
-const std::vector<Handler>& handlers() {
-    static const std::vector<Handler> all = {
-        &LinkSever::onHttpVersionCheckingResponse,
-        &LinkSever::onHttpLoginResponse,
-        &LinkSever::onHttpRegisterResponse,
-        &LinkSever::onHttpUserInfoResponse,
-        &LinkSever::onHttpModifyUserNameResponse,
-        &LinkSever::onHttpModifyUserAvatarResponse,
-        &LinkSever::onHttpRegisterTokenResponse,
-        &LinkSever::onHttpFlashRegisterResponse,
-        &LinkSever::onHttpBindPhoneResponse,
-        &LinkSever::onHttpVerifyPhoneResponse,
-        &LinkSever::onHttpResourceResponse,
-        &LinkSever::onHttpZipResponse,
-        &LinkSever::onHttpStaticSeedResponse,
-        &LinkSever::onHttpStaticConsumeResponse,
-        &LinkSever::onHttpStaticOutComeResponse,
-        &LinkSever::onHttpStaticFactoryOutComeResponse,
-        &LinkSever::onHttpLandDynamicResponse,
-        &LinkSever::onHttpCropDynamicResponse,
-        &LinkSever::onHttpModifyLandResponse,
-        &LinkSever::onHttpWareHouseSeedResponse,
-        &LinkSever::onHttpWareHouseOutComeResponse,
-        &LinkSever::onHttpWareHouseConsumeResponse,
-        &LinkSever::onHttpWareHouseFactoryOutComeResponse,
-        &LinkSever::onHttpFactoryStaticResponse,
-        &LinkSever::onHttpFactoryDynamicResponse,
-        &LinkSever::onHttpResearchListResponse,
-        &LinkSever::onHttpGetGradeinfoResponse,
-        &LinkSever::onHttpGetUserGradeInfoResponse,
-        &LinkSever::onHttpTaskListResponse,
-        &LinkSever::onHttpAcceptTaskResponse,
-        &LinkSever::onHttpGetTaskProgressResponse,
-        &LinkSever::onHttpSigninRewardResponse,
-        &LinkSever::onHttpMessageExchangeResponse,
-        &LinkSever::onHttpPartnerItemResponse,
-        &LinkSever::onHttpGetPartnerStatusResponse,
-        &LinkSever::onHttpGetDrawingItemResponse,
-    };
-    return all;
-}
-
 DroppingHttpClient gHttp;
 SilentStartScreen gStartScreen;
 engine::Ptr<engine::Scene> gScene;
@@ -97,6 +55,7 @@ void setUpOnce() {
     engine::FileUtils::getInstance()->setSearchPaths({FARM_ASSETS_DIR});
     engine::FileUtils::getInstance()->setWritablePath(folder);
     engine::HttpClient::setInstance(&gHttp);
+    AppDelegate::connectLayers();
     Global::getInstance()->startLayer = &gStartScreen;
     gScene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(gScene);
@@ -121,11 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.succeeded = true;
     response.statusCode = 200;
     response.body.assign(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size);
-    for (Handler handler : handlers()) {
-        link->stockChangePending = true;
-        (link->*handler)(&gHttp, &response);
-    }
-    link->onHttpUserBindResponse(&gHttp, &response, "name", "password");
+    LinkSeverTestAccess::receiveEverywhere(*link, response, [link] { link->stockChangePending = true; });
     // Alerts and overlays the replies added go, so that inputs do not pile up scene children.
     gScene->removeAllChildren();
     return 0;

@@ -1,0 +1,37 @@
+# Fails when a source of one game layer includes a header of a layer above it, by that layer's path
+# ("game/ui/...") or by a relative path that climbs out of the layer ("../ui/..."). The include roots
+# of the layers already keep the first form from resolving; this check also names the file and line.
+#   cmake -DLAYER=net -DABOVE="ui;app" -DSOURCES="a.cpp;b.h" [-DSTAMP=file] -P CheckLayerIncludes.cmake
+foreach(required LAYER SOURCES)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "CheckLayerIncludes: ${required} is not set")
+    endif()
+endforeach()
+
+set(problems "")
+foreach(source IN LISTS SOURCES)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" header "${line}")
+        set(reason "")
+        foreach(layer IN LISTS ABOVE)
+            if(header MATCHES "(^|/)game/${layer}/")
+                set(reason "includes game/${layer}/, a layer above ${LAYER}")
+            endif()
+        endforeach()
+        if(header MATCHES "(^|/)\\.\\./")
+            set(reason "includes a header outside its folder by a relative path; name it from its layer (game/...)")
+        endif()
+        if(reason)
+            list(APPEND problems "${source}: \"${header}\" ${reason}")
+        endif()
+    endforeach()
+endforeach()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "game/${LAYER} may use only the engine and the layers below it:\n  ${text}")
+endif()
+if(DEFINED STAMP)
+    file(TOUCH ${STAMP})
+endif()

@@ -1,0 +1,77 @@
+// Panels of kept kinds share one tree between openings: whatever the panel binds on it is unbound
+// on exit, and its forever actions stop with the cleanup removal of the panel.
+#include "game/ui/common/PanelLayer.h"
+
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/render/LayerColor.h"
+#include "engine/ui/UIActionManager.h"
+#include "game/ui/common/MusicManage.h"
+#include "game/ui/common/UIManage.h"
+
+namespace {
+constexpr const char* kOpenAction = "open";
+constexpr const char* kCloseAction = "close";
+
+std::string actionFileOf(MenuTypeEnum kind) {
+    const char* path = UIManage::layoutPathOf(kind);
+    return path ? engine::ui::UIActionManager::fileNameOf(path) : std::string();
+}
+}  // namespace
+
+PanelLayer::PanelLayer(MenuTypeEnum kind, PanelOptions options)
+    : kind_(kind), options_(options), actionFileName_(actionFileOf(kind)) {}
+
+void PanelLayer::onEnter() {
+    LayerBase::onEnter();
+    closing_ = false;
+    if (options_.dimmed && !dim_) {
+        engine::Size window = engine::Director::getInstance()->getWinSize();
+        dim_ = engine::LayerColor::create(engine::Color4{0, 0, 0, kDimOpacity}, window.width, window.height);
+        addChild(dim_);
+    }
+    // A panel shown again keeps the tree it already holds.
+    if (!tree_ || tree_->getParent() != this) {
+        tree_ = UIManage::getInstance()->createMenuLayer(kind_);
+        if (!tree_) {
+            // Without its tree the panel has no close button and would block the game for good.
+            closeAtNextFrame();
+            return;
+        }
+        addChild(tree_);
+    }
+    if (options_.playsOpen)
+        engine::ui::UIActionManager::getInstance()->playActionByName(actionFileName_, kOpenAction, tree_);
+    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { close(sender, event); });
+}
+
+void PanelLayer::onExit() {
+    for (auto& widget : bound_) widget->addTouchEventListener({});
+    bound_.clear();
+    LayerBase::onExit();
+}
+
+engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler) {
+    auto* widget = engine::ui::Widget::seek<engine::ui::Widget>(tree_.get(), name);
+    if (!widget) return nullptr;
+    widget->addTouchEventListener(std::move(handler));
+    bound_.emplace_back(widget);
+    return widget;
+}
+
+void PanelLayer::close(engine::ui::Widget*, engine::ui::TouchEventType event) {
+    if (event != engine::ui::TouchEventType::Ended || closing_) return;
+    MusicManage::getInstance()->playEffect(kEffectClose);
+    closeAtNextFrame();
+}
+
+void PanelLayer::closeAtNextFrame() {
+    closing_ = true;
+    runAction(engine::Sequence::create({engine::CallFunc::create([this] { closePanel(); })}));
+}
+
+void PanelLayer::closePanel() { removeFromParent(); }
+
+void PanelLayer::closeAni() {
+    engine::ui::UIActionManager::getInstance()->playActionByName(actionFileName_, kCloseAction, tree_);
+}

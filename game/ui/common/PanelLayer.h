@@ -1,0 +1,66 @@
+// The pattern every panel follows: a dimmed window, the kind's tree from the UI registry with its
+// "open" action, "Button_close" bound to close, and a close that removes the panel at the next frame.
+// Handlers bound through bindTouch are dropped on exit, so a kept tree never calls a panel that left.
+// A panel whose layout cannot be loaded closes itself at the next frame instead of blocking the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Widget.h"
+#include "game/ui/common/LayerBase.h"
+#include "game/ui/common/MenuTypeEnum.h"
+
+inline constexpr int kPanelZOrder = 10;
+
+struct PanelOptions {
+    // A black layer at kDimOpacity under the tree.
+    bool dimmed = true;
+    // Plays the "open" action of the layout on entry.
+    bool playsOpen = true;
+};
+
+class PanelLayer : public LayerBase {
+public:
+    static constexpr uint8_t kDimOpacity = 70;
+    static constexpr const char* kCloseButton = "Button_close";
+
+    const char* className() const override { return "PanelLayer"; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    // Button handler: on touch ended plays the closing sound and removes the panel at the next frame.
+    void close(engine::ui::Widget* sender, engine::ui::TouchEventType event);
+    // Removes the panel from its parent, with its tree (a kept tree stays in the registry).
+    virtual void closePanel();
+    // Plays the "close" action of the layout; not part of the close path.
+    virtual void closeAni();
+
+    // The tree the panel shows; null before entry or when the layout could not be loaded.
+    engine::Node* getTree() const { return tree_.get(); }
+
+protected:
+    explicit PanelLayer(MenuTypeEnum kind, PanelOptions options = {});
+
+    // Finds a widget of the tree by name and sets its touch handler until the panel leaves.
+    engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
+    // The file name the layout's actions are stored under ("GameShop.json").
+    const std::string& actionFileName() const { return actionFileName_; }
+    // A close was asked for: later close requests are ignored.
+    bool isClosing() const { return closing_; }
+    void markClosing() { closing_ = true; }
+
+private:
+    // The one-step sequence that calls closePanel, so the panel goes at the next frame.
+    void closeAtNextFrame();
+
+    MenuTypeEnum kind_;
+    PanelOptions options_;
+    std::string actionFileName_;
+    engine::Ptr<engine::Node> dim_;
+    engine::Ptr<engine::Node> tree_;
+    std::vector<engine::Ptr<engine::ui::Widget>> bound_;
+    bool closing_ = false;
+};
