@@ -1,9 +1,10 @@
 // The client's single store of game state: the server's catalogs and the player's records, each kind
-// in a map ordered by key. Balance changes post change notifications; plot and crop changes reach the
-// farm field through Global's gameLayer slot; reloads go to the server link through StoreRequestPort.
+// in a KeyedTable ordered by key. Balance changes post change notifications; plot and crop changes
+// reach the farm field through Global's gameLayer slot; reloads go to the server link through
+// StoreRequestPort. The operations of each family (player, farm, warehouse, factory) have a file of
+// their own, GameDataManage<Family>.cpp.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/data/FactoryOutComeDynamicData.h"
 #include "game/data/FactoryOutComeStaticData.h"
 #include "game/data/FactoryProductionOutComeStaticData.h"
+#include "game/data/KeyedTable.h"
 #include "game/data/LandDynamicData.h"
 #include "game/data/MessageExchangeStaticData.h"
 #include "game/data/OutComeStaticData.h"
@@ -31,11 +33,8 @@
 #include "game/data/WareHouseOutComeDynamicData.h"
 #include "game/data/WareHouseSeedDynamicData.h"
 
+class FarmFieldPort;
 class StoreRequestPort;
-
-// Records of one kind by ascending key; panels iterate it in that order.
-template <class T>
-using RecordMap = std::map<int, std::shared_ptr<T>>;
 
 // The player field that the one-field form of GameDataManage::modifyUserInfo changes.
 enum UserInfoTypeEnum : int {
@@ -48,8 +47,17 @@ enum UserInfoTypeEnum : int {
 };
 
 class GameDataManage {
+    // The search of the stock tables: a record of the item.
+    struct ItemIdIs {
+        int itemId;
+        template <class Stock>
+        bool operator()(const Stock& stock) const {
+            return stock.itemId == itemId;
+        }
+    };
+
 public:
-    // -- life cycle
+    // -- life cycle (GameDataManage.cpp)
     static GameDataManage* getInstance();
     // Destroys the store; the next getInstance makes a fresh, empty one. The installed ports stay.
     static void clearData();
@@ -63,20 +71,28 @@ public:
     int getTempId();
 
     // -- setters: keep the first record of a key
-    void setSeedStaticData(std::shared_ptr<SeedStaticData> record);
-    void setConsumeStaticData(std::shared_ptr<ConsumeStaticData> record);
-    void setOutComeStaticData(std::shared_ptr<OutComeStaticData> record);
-    void setFactoryOutComeStaticData(std::shared_ptr<FactoryOutComeStaticData> record);
-    void setFactoryStaticData(std::shared_ptr<FactoryProductionOutComeStaticData> record);
-    void setWareHouseFactoryOutComeDynamicData(std::shared_ptr<WareHouseFactoryOutComeDynamicData> record);
-    void setDrawingItemStaticData(std::shared_ptr<DrawingStaticData> record);
-    void setMessageExchangeStaticData(std::shared_ptr<MessageExchangeStaticData> record);
-    void setTaskData(std::shared_ptr<TaskStaticData> record);
-    void setResearchListData(std::shared_ptr<ResearchStaticData> record);
-    void setUserGradeInfo(std::shared_ptr<UserGradeInfo> record);
-    void setSignInReward(std::shared_ptr<SignInRewardStaticData> record);
+    void setSeedStaticData(std::shared_ptr<SeedStaticData> record) { tables_.seeds.keepFirst(std::move(record)); }
+    void setConsumeStaticData(std::shared_ptr<ConsumeStaticData> record) { tables_.consumes.keepFirst(std::move(record)); }
+    void setOutComeStaticData(std::shared_ptr<OutComeStaticData> record) { tables_.outComes.keepFirst(std::move(record)); }
+    void setFactoryOutComeStaticData(std::shared_ptr<FactoryOutComeStaticData> record) {
+        tables_.factoryOutComes.keepFirst(std::move(record));
+    }
+    void setFactoryStaticData(std::shared_ptr<FactoryProductionOutComeStaticData> record) {
+        tables_.factoryRecipes.keepFirst(std::move(record));
+    }
+    void setWareHouseFactoryOutComeDynamicData(std::shared_ptr<WareHouseFactoryOutComeDynamicData> record) {
+        tables_.wareHouseFactoryOutComes.keepFirst(std::move(record));
+    }
+    void setDrawingItemStaticData(std::shared_ptr<DrawingStaticData> record) { tables_.drawingItems.keepFirst(std::move(record)); }
+    void setMessageExchangeStaticData(std::shared_ptr<MessageExchangeStaticData> record) {
+        tables_.messages.keepFirst(std::move(record));
+    }
+    void setTaskData(std::shared_ptr<TaskStaticData> record) { tables_.tasks.keepFirst(std::move(record)); }
+    void setResearchListData(std::shared_ptr<ResearchStaticData> record) { tables_.researchCatalog.keepFirst(std::move(record)); }
+    void setUserGradeInfo(std::shared_ptr<UserGradeInfo> record) { tables_.grades.keepFirst(std::move(record)); }
+    void setSignInReward(std::shared_ptr<SignInRewardStaticData> record) { tables_.signInRewards.keepFirst(std::move(record)); }
 
-    // -- setters: insert, or copy the listed fields into the held record
+    // -- setters: insert, or copy the listed fields into the held record (GameDataManage.cpp)
     void setWareHouseSeedDynamicData(std::shared_ptr<WareHouseSeedDynamicData> record);        // quantity
     void setWareHouseOutComeDynamicData(std::shared_ptr<WareHouseOutComeDynamicData> record);  // quantity
     void setWareHouseConsumeDynamicData(std::shared_ptr<WareHouseConsumeDynamicData> record);  // quantity
@@ -90,80 +106,111 @@ public:
     void setPartnerItemStaticData(std::shared_ptr<CouponPartnerItemStaticData> item, int companyId);
 
     // -- getters: whole map, count, by key (null when absent), search (first match in key order, or null)
-    const RecordMap<LandDynamicData>& getLandDynamicData() const { return lands_; }
-    std::shared_ptr<LandDynamicData> getLandDynamicData(int id) const;
-    const RecordMap<CropDynamicData>& getCropDynamicData() const { return crops_; }
-    std::shared_ptr<CropDynamicData> getCropDynamicData(int id) const;
+    const RecordMap<LandDynamicData>& getLandDynamicData() const { return tables_.lands.all(); }
+    std::shared_ptr<LandDynamicData> getLandDynamicData(int id) const { return tables_.lands.find(id); }
+    const RecordMap<CropDynamicData>& getCropDynamicData() const { return tables_.crops.all(); }
+    std::shared_ptr<CropDynamicData> getCropDynamicData(int id) const { return tables_.crops.find(id); }
 
-    const RecordMap<SeedStaticData>& getSeedStaticData() const { return seeds_; }
-    int getSeedStaticDataCount() const { return countOf(seeds_); }
-    std::shared_ptr<SeedStaticData> getSeedStaticData(int id) const;
-    const RecordMap<ConsumeStaticData>& getConsumeStaticData() const { return consumes_; }
-    int getConsumeStaticDataCount() const { return countOf(consumes_); }
-    std::shared_ptr<ConsumeStaticData> getConsumeStaticData(int id) const;
-    const RecordMap<OutComeStaticData>& getOutComeStaticData() const { return outComes_; }
-    int getOutComeStaticDataCount() const { return countOf(outComes_); }
-    std::shared_ptr<OutComeStaticData> getOutComeStaticData(int id) const;
-    const RecordMap<FactoryOutComeStaticData>& getFactoryOutComeStaticData() const { return factoryOutComes_; }
-    int getFactoryOutComeStaticDataCount() const { return countOf(factoryOutComes_); }
-    std::shared_ptr<FactoryOutComeStaticData> getFactoryOutComeStaticData(int id) const;
-
-    const RecordMap<WareHouseSeedDynamicData>& getWareHouseSeedDynamicData() const { return wareHouseSeeds_; }
-    int getSeedItemsCount() const { return countOf(wareHouseSeeds_); }
-    std::shared_ptr<WareHouseSeedDynamicData> getWareHouseSeedDynamicData(int itemId) const;
-    std::shared_ptr<WareHouseSeedDynamicData> getWareHouseSeedDynamicDataByStaticId(int itemId) const;
-    const RecordMap<WareHouseOutComeDynamicData>& getWareHouseOutComeDynamicData() const { return wareHouseOutComes_; }
-    int getWarehouseOutComeItemsCount() const { return countOf(wareHouseOutComes_); }
-    std::shared_ptr<WareHouseOutComeDynamicData> getWareHouseOutComeDynamicData(int itemId) const;
-    std::shared_ptr<WareHouseOutComeDynamicData> getWareHouseOutComeDynamicDataById(int itemId) const;
-    const RecordMap<WareHouseConsumeDynamicData>& getWareHouseConsumeDynamicData() const { return wareHouseConsumes_; }
-    int getConsmeItemsCount() const { return countOf(wareHouseConsumes_); }
-    std::shared_ptr<WareHouseConsumeDynamicData> getWareHouseConsumeDynamicData(int itemId) const;
-    std::shared_ptr<WareHouseConsumeDynamicData> getWareHouseConsumeDynamicDataByStaticId(int itemId) const;
-    const RecordMap<WareHouseFactoryOutComeDynamicData>& getWareHouseFactoryOutComeDynamicData() const {
-        return wareHouseFactoryOutComes_;
+    const RecordMap<SeedStaticData>& getSeedStaticData() const { return tables_.seeds.all(); }
+    int getSeedStaticDataCount() const { return tables_.seeds.count(); }
+    std::shared_ptr<SeedStaticData> getSeedStaticData(int id) const { return tables_.seeds.find(id); }
+    const RecordMap<ConsumeStaticData>& getConsumeStaticData() const { return tables_.consumes.all(); }
+    int getConsumeStaticDataCount() const { return tables_.consumes.count(); }
+    std::shared_ptr<ConsumeStaticData> getConsumeStaticData(int id) const { return tables_.consumes.find(id); }
+    const RecordMap<OutComeStaticData>& getOutComeStaticData() const { return tables_.outComes.all(); }
+    int getOutComeStaticDataCount() const { return tables_.outComes.count(); }
+    std::shared_ptr<OutComeStaticData> getOutComeStaticData(int id) const { return tables_.outComes.find(id); }
+    const RecordMap<FactoryOutComeStaticData>& getFactoryOutComeStaticData() const { return tables_.factoryOutComes.all(); }
+    int getFactoryOutComeStaticDataCount() const { return tables_.factoryOutComes.count(); }
+    std::shared_ptr<FactoryOutComeStaticData> getFactoryOutComeStaticData(int id) const {
+        return tables_.factoryOutComes.find(id);
     }
-    int getWarehouseFactoryOutComeItemsCount() const { return countOf(wareHouseFactoryOutComes_); }
-    std::shared_ptr<WareHouseFactoryOutComeDynamicData> getWareHouseFactoryOutComeDynamicData(int itemId) const;
-    std::shared_ptr<WareHouseFactoryOutComeDynamicData> getWareHouseFactoryOutComeDynamicDataByStaticId(int itemId) const;
 
-    const RecordMap<FactoryProductionOutComeStaticData>& getFactoryStaticData() const { return factoryRecipes_; }
-    int getFactoryItemsCount() const { return countOf(factoryRecipes_); }
-    std::shared_ptr<FactoryProductionOutComeStaticData> getFactoryStaticData(int id) const;
-    const RecordMap<FactoryOutComeDynamicData>& getFactoryDynamicData() const { return productions_; }
-    int getFactoryOutComeItemsCount() const { return countOf(productions_); }
-    std::shared_ptr<FactoryOutComeDynamicData> getFactoryDynamicData(int id) const;
+    const RecordMap<WareHouseSeedDynamicData>& getWareHouseSeedDynamicData() const { return tables_.wareHouseSeeds.all(); }
+    int getSeedItemsCount() const { return tables_.wareHouseSeeds.count(); }
+    std::shared_ptr<WareHouseSeedDynamicData> getWareHouseSeedDynamicData(int itemId) const {
+        return tables_.wareHouseSeeds.find(itemId);
+    }
+    std::shared_ptr<WareHouseSeedDynamicData> getWareHouseSeedDynamicDataByStaticId(int itemId) const {
+        return tables_.wareHouseSeeds.findFirst(ItemIdIs{itemId});
+    }
+    const RecordMap<WareHouseOutComeDynamicData>& getWareHouseOutComeDynamicData() const {
+        return tables_.wareHouseOutComes.all();
+    }
+    int getWarehouseOutComeItemsCount() const { return tables_.wareHouseOutComes.count(); }
+    std::shared_ptr<WareHouseOutComeDynamicData> getWareHouseOutComeDynamicData(int itemId) const {
+        return tables_.wareHouseOutComes.find(itemId);
+    }
+    std::shared_ptr<WareHouseOutComeDynamicData> getWareHouseOutComeDynamicDataById(int itemId) const {
+        return tables_.wareHouseOutComes.findFirst(ItemIdIs{itemId});
+    }
+    const RecordMap<WareHouseConsumeDynamicData>& getWareHouseConsumeDynamicData() const {
+        return tables_.wareHouseConsumes.all();
+    }
+    int getConsmeItemsCount() const { return tables_.wareHouseConsumes.count(); }
+    std::shared_ptr<WareHouseConsumeDynamicData> getWareHouseConsumeDynamicData(int itemId) const {
+        return tables_.wareHouseConsumes.find(itemId);
+    }
+    std::shared_ptr<WareHouseConsumeDynamicData> getWareHouseConsumeDynamicDataByStaticId(int itemId) const {
+        return tables_.wareHouseConsumes.findFirst(ItemIdIs{itemId});
+    }
+    const RecordMap<WareHouseFactoryOutComeDynamicData>& getWareHouseFactoryOutComeDynamicData() const {
+        return tables_.wareHouseFactoryOutComes.all();
+    }
+    int getWarehouseFactoryOutComeItemsCount() const { return tables_.wareHouseFactoryOutComes.count(); }
+    std::shared_ptr<WareHouseFactoryOutComeDynamicData> getWareHouseFactoryOutComeDynamicData(int itemId) const {
+        return tables_.wareHouseFactoryOutComes.find(itemId);
+    }
+    std::shared_ptr<WareHouseFactoryOutComeDynamicData> getWareHouseFactoryOutComeDynamicDataByStaticId(
+        int itemId) const {
+        return tables_.wareHouseFactoryOutComes.findFirst(ItemIdIs{itemId});
+    }
 
-    const RecordMap<DrawingStaticData>& getDrawingItemStaticData() const { return drawingItems_; }
-    int getDrawingItemsCount() const { return countOf(drawingItems_); }
-    std::shared_ptr<DrawingStaticData> getDrawingItemStaticData(int id) const;
-    const RecordMap<MessageExchangeStaticData>& getMessageExchangeStaticData() const { return messages_; }
-    int getMessageExchangeCount() const { return countOf(messages_); }
-    std::shared_ptr<MessageExchangeStaticData> getMessageExchangeStaticData(int id) const;
+    const RecordMap<FactoryProductionOutComeStaticData>& getFactoryStaticData() const { return tables_.factoryRecipes.all(); }
+    int getFactoryItemsCount() const { return tables_.factoryRecipes.count(); }
+    std::shared_ptr<FactoryProductionOutComeStaticData> getFactoryStaticData(int id) const {
+        return tables_.factoryRecipes.find(id);
+    }
+    const RecordMap<FactoryOutComeDynamicData>& getFactoryDynamicData() const { return tables_.productions.all(); }
+    int getFactoryOutComeItemsCount() const { return tables_.productions.count(); }
+    std::shared_ptr<FactoryOutComeDynamicData> getFactoryDynamicData(int id) const { return tables_.productions.find(id); }
 
-    const RecordMap<ResearchStaticData>& getResearchListData() const { return researchCatalog_; }
-    int getResearchListItemCount() const { return countOf(researchCatalog_); }
-    std::shared_ptr<ResearchStaticData> getResearchListData(int id) const;
-    const RecordMap<ResearchDynamicData>& getResearchData() const { return researchLevels_; }
-    int getResearchItemCount() const { return countOf(researchLevels_); }
-    std::shared_ptr<ResearchDynamicData> getResearchData(int id) const;
+    const RecordMap<DrawingStaticData>& getDrawingItemStaticData() const { return tables_.drawingItems.all(); }
+    int getDrawingItemsCount() const { return tables_.drawingItems.count(); }
+    std::shared_ptr<DrawingStaticData> getDrawingItemStaticData(int id) const { return tables_.drawingItems.find(id); }
+    const RecordMap<MessageExchangeStaticData>& getMessageExchangeStaticData() const { return tables_.messages.all(); }
+    int getMessageExchangeCount() const { return tables_.messages.count(); }
+    std::shared_ptr<MessageExchangeStaticData> getMessageExchangeStaticData(int id) const { return tables_.messages.find(id); }
 
-    const RecordMap<TaskStaticData>& getTaskData() const { return tasks_; }
-    int getTaskCount() const { return countOf(tasks_); }
-    std::shared_ptr<TaskStaticData> getTaskByID(int id) const;
-    const RecordMap<TaskDynamicData>& getTaskDynamicData() const { return taskProgress_; }
-    int getTaskDynamicCount() const { return countOf(taskProgress_); }
-    std::shared_ptr<TaskDynamicData> getTaskDynamicData(int id) const;
+    const RecordMap<ResearchStaticData>& getResearchListData() const { return tables_.researchCatalog.all(); }
+    int getResearchListItemCount() const { return tables_.researchCatalog.count(); }
+    std::shared_ptr<ResearchStaticData> getResearchListData(int id) const { return tables_.researchCatalog.find(id); }
+    const RecordMap<ResearchDynamicData>& getResearchData() const { return tables_.researchLevels.all(); }
+    int getResearchItemCount() const { return tables_.researchLevels.count(); }
+    std::shared_ptr<ResearchDynamicData> getResearchData(int id) const { return tables_.researchLevels.find(id); }
+
+    const RecordMap<TaskStaticData>& getTaskData() const { return tables_.tasks.all(); }
+    int getTaskCount() const { return tables_.tasks.count(); }
+    std::shared_ptr<TaskStaticData> getTaskByID(int id) const { return tables_.tasks.find(id); }
+    const RecordMap<TaskDynamicData>& getTaskDynamicData() const { return tables_.taskProgress.all(); }
+    int getTaskDynamicCount() const { return tables_.taskProgress.count(); }
+    std::shared_ptr<TaskDynamicData> getTaskDynamicData(int id) const { return tables_.taskProgress.find(id); }
 
     // The group of a partner company.
-    std::shared_ptr<CouponPartnerGroupStaticData> getPartnerItemStaticData(int companyId) const;
-    std::shared_ptr<UserGradeInfo> getUserGradeInfoByGrade(int grade) const;
-    std::shared_ptr<SignInRewardStaticData> getSignInRewardByDay(int day) const;
+    std::shared_ptr<CouponPartnerGroupStaticData> getPartnerItemStaticData(int companyId) const {
+        return tables_.partnerGroups.find(companyId);
+    }
+    std::shared_ptr<UserGradeInfo> getUserGradeInfoByGrade(int grade) const {
+        return tables_.grades.findFirst([grade](const UserGradeInfo& info) { return info.grade == grade; });
+    }
+    std::shared_ptr<SignInRewardStaticData> getSignInRewardByDay(int day) const {
+        return tables_.signInRewards.findFirst([day](const SignInRewardStaticData& reward) { return reward.day == day; });
+    }
 
     // Null before the first login or registration.
     std::shared_ptr<UserData> getUserDynamicData() const { return user_; }
 
-    // -- player
+    // -- player (GameDataManagePlayer.cpp)
     // Keeps the record as the player when none is held; otherwise modifyUserInfo with it.
     void setUserDynamicData(std::shared_ptr<UserData> player);
     // setUserDynamicData, then the start screen hears that the registration succeeded.
@@ -178,7 +225,7 @@ public:
     // Sets the partner points without a notification.
     void modifyAmePoint(int total);
 
-    // -- farm
+    // -- farm (GameDataManageFarm.cpp)
     void modifyLandDynamicData(int landId, LandDynamicNatureEnum nature, int value);
     // The reclaim reply: the held plot takes the fresh state and plantings; reclaiming costs its price.
     void modifyLandDynamicData(std::shared_ptr<LandDynamicData> fresh);
@@ -190,13 +237,13 @@ public:
     // The plot needs nothing here: the crop's sprite rests it when the harvest has faded.
     void harvestCrop(std::shared_ptr<WareHouseOutComeDynamicData> product, int cropId, int landId);
 
-    // -- warehouse
+    // -- warehouse (GameDataManageWarehouse.cpp)
     // Empties the stock of one item kind and requests it again; the player record is requested in any case.
     void updateWareHouseDynamicData(int itemKind);
     // Erases the first seed stock, in key order, of that item whose quantity has reached 0.
     void deleteWareHouseSeedDynamicData(int itemId);
 
-    // -- factory
+    // -- factory (GameDataManageFactory.cpp)
     // The start reply: files the production, takes its recipe's ingredients from the warehouse, posts.
     void addFactoryOutCome(std::shared_ptr<FactoryOutComeDynamicData> production);
     void deleteFactoryDynamicData(int productionId);
@@ -205,12 +252,12 @@ public:
     // Empties the productions and requests them again.
     void updateFactoryDynaicData();
 
-    // -- research, messages, tasks
+    // -- research, messages, tasks (GameDataManage.cpp)
     void modifyResearchData(int researchId, int level);
-    void clearEmail() { messages_.clear(); }
-    void clearTaskDynamicData() { taskProgress_.clear(); }
+    void clearEmail() { tables_.messages.clear(); }
+    void clearTaskDynamicData() { tables_.taskProgress.clear(); }
 
-    // -- text
+    // -- text (GameDataManage.cpp)
     // `length` code points of UTF-8 `text` from code point `start`; the all-ones length means to the
     // end. A text with a byte that cannot start a code point gives the empty text.
     static std::string utf8_substr(const std::string& text, unsigned start, unsigned length);
@@ -221,34 +268,45 @@ private:
     GameDataManage(const GameDataManage&) = delete;
     GameDataManage& operator=(const GameDataManage&) = delete;
 
-    template <class T>
-    static int countOf(const RecordMap<T>& map) {
-        return static_cast<int>(map.size());
-    }
+    // Null while no farm field is on screen; the data change then happens without it.
+    static FarmFieldPort* farmField();
+    // Null until the server link installs itself; nothing is requested then.
+    static StoreRequestPort* requestPort();
+    static void post(const char* name);
+
     void changePlotState(LandDynamicData& plot, int state);
     void deductIngredient(const FactoryItemExchangeCriterion& criterion);
 
+    // Keyed by getId unless said otherwise.
+    template <class T>
+    using ById = KeyedTable<T, &GameData::getId>;
+
+    // Every kind of record; a released store is a fresh set of tables.
+    struct Tables {
+        ById<UserGradeInfo> grades;  // getId is the grade
+        ById<LandDynamicData> lands;
+        ById<CropDynamicData> crops;
+        ById<FactoryProductionOutComeStaticData> factoryRecipes;
+        ById<FactoryOutComeDynamicData> productions;
+        ById<ResearchDynamicData> researchLevels;
+        ById<ResearchStaticData> researchCatalog;
+        ById<MessageExchangeStaticData> messages;
+        ById<WareHouseSeedDynamicData> wareHouseSeeds;  // getId is the item id, as for every stock
+        ById<WareHouseOutComeDynamicData> wareHouseOutComes;
+        ById<WareHouseConsumeDynamicData> wareHouseConsumes;
+        ById<WareHouseFactoryOutComeDynamicData> wareHouseFactoryOutComes;
+        KeyedTable<CouponPartnerGroupStaticData> partnerGroups;  // by company id
+        ById<DrawingStaticData> drawingItems;
+        KeyedTable<SignInRewardStaticData, &SignInRewardStaticData::getDay> signInRewards;
+        KeyedTable<TaskStaticData, &TaskStaticData::getID> tasks;
+        KeyedTable<TaskDynamicData, &TaskDynamicData::getID> taskProgress;
+        ById<SeedStaticData> seeds;
+        ById<ConsumeStaticData> consumes;
+        ById<OutComeStaticData> outComes;
+        ById<FactoryOutComeStaticData> factoryOutComes;
+    };
+
     int tempId_ = 0;
     std::shared_ptr<UserData> user_;
-    RecordMap<UserGradeInfo> grades_;
-    RecordMap<LandDynamicData> lands_;
-    RecordMap<CropDynamicData> crops_;
-    RecordMap<FactoryProductionOutComeStaticData> factoryRecipes_;
-    RecordMap<FactoryOutComeDynamicData> productions_;
-    RecordMap<ResearchDynamicData> researchLevels_;
-    RecordMap<ResearchStaticData> researchCatalog_;
-    RecordMap<MessageExchangeStaticData> messages_;
-    RecordMap<WareHouseSeedDynamicData> wareHouseSeeds_;
-    RecordMap<WareHouseOutComeDynamicData> wareHouseOutComes_;
-    RecordMap<WareHouseConsumeDynamicData> wareHouseConsumes_;
-    RecordMap<WareHouseFactoryOutComeDynamicData> wareHouseFactoryOutComes_;
-    RecordMap<CouponPartnerGroupStaticData> partnerGroups_;
-    RecordMap<DrawingStaticData> drawingItems_;
-    RecordMap<SignInRewardStaticData> signInRewards_;
-    RecordMap<TaskStaticData> tasks_;
-    RecordMap<TaskDynamicData> taskProgress_;
-    RecordMap<SeedStaticData> seeds_;
-    RecordMap<ConsumeStaticData> consumes_;
-    RecordMap<OutComeStaticData> outComes_;
-    RecordMap<FactoryOutComeStaticData> factoryOutComes_;
+    Tables tables_;
 };
