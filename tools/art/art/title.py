@@ -1,4 +1,4 @@
-"""Start screen: background, the 開心農場 logo, the looping title sprites (15 frames each) and the
+"""Start screen: background, the 山腳小農場 logo, the looping title sprites (15 frames each) and the
 growing tree (9 frames, full-screen transparent frames so the tree stands at the right of the screen)."""
 
 import math
@@ -55,27 +55,27 @@ def background():
 def logo():
     w, h = 600, 250
     cv = Canvas(w, h, ss=3)
-    board = (60, 60, 540, 210)
-    for x in (130, 470):
+    board = (40, 60, 560, 210)
+    for x in (120, 480):
         cv.fill(cv.m_line([(x, 0), (x, 70)], 5), (150, 110, 60))
     cv.shadow(cv.m_rrect(board, 40), dy=6, blur=5, alpha=0.4)
     kit.wood(cv, board, 40, rim=6, seed="logo", planks=False)
-    for x, a in ((70, -150), (530, -30), (90, 160), (510, 20)):
+    for x, a in ((50, -150), (550, -30), (70, 160), (530, 20)):
         kit.leaf(cv, x, 70 if a in (-150, -30) else 200, 50, a, (120, 200, 60))
-    text = "開心農場"
-    cols = [(255, 120, 80), (255, 200, 40), (120, 210, 60), (80, 180, 250)]
+    text = "山腳小農場"
+    cols = [(110, 200, 60), (255, 120, 80), (255, 200, 40), (80, 180, 250), (250, 110, 150)]
     for i, ch in enumerate(text):
-        x = 150 + i * 100
+        x = 120 + i * 90
         y = 132 + (8 if i % 2 else -6)
-        cv.text((x, y + 5), ch, 92, (70, 36, 14), stroke=12, stroke_colour=(70, 36, 14))
-        cv.text((x, y), ch, 92, (255, 255, 255), stroke=9, stroke_colour=(255, 255, 255))
-        m = cv.m_text((x, y), ch, 92)
+        cv.text((x, y + 5), ch, 84, (70, 36, 14), stroke=11, stroke_colour=(70, 36, 14))
+        cv.text((x, y), ch, 84, (255, 255, 255), stroke=8, stroke_colour=(255, 255, 255))
+        m = cv.m_text((x, y), ch, 84)
         cv.fill(m, vgrad(shade(cols[i], 1.35), cols[i], shade(cols[i], 0.8)))
-        cv.fill(cv.m_inter(m, cv.m_rrect((0, y - 50, w, y - 10), 0)), (255, 255, 255), 0.35)
-    kit.sparkle(cv, 100, 110, 16)
-    kit.sparkle(cv, 520, 180, 12)
-    produce(cv, 2, 550, 90, 26)
-    produce(cv, 1, 58, 178, 24)
+        cv.fill(cv.m_inter(m, cv.m_rrect((0, y - 46, w, y - 10), 0)), (255, 255, 255), 0.35)
+    kit.sparkle(cv, 78, 110, 16)
+    kit.sparkle(cv, 540, 184, 12)
+    produce(cv, 2, 556, 92, 26)
+    produce(cv, 1, 42, 180, 24)
     cv.save("picture/start/logo.png")
 
 
