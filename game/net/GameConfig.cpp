@@ -13,12 +13,12 @@ GameConfig& GameConfig::getInstance() {
 }
 
 GameConfig::GameConfig()
-    : apiBaseUrl("https://api.happyfarm.example/v3/www/index.php/api/"),
-      resourceBaseUrl("http://res.happyfarm.example:8080/"),
-      archiveUrl("https://api.happyfarm.example/res/exchangeItems.zip"),
+    : apiBaseUrl("https://api.foothillfarm.example/v3/www/index.php/api/"),
+      resourceBaseUrl("http://res.foothillfarm.example:8080/"),
+      archiveUrl("https://api.foothillfarm.example/res/exchangeItems.zip"),
       accessKey("QWZKPLVBNXJYTCD"),
-      storePageUrl("https://play.google.com/store/apps/details?id=example.happyfarm"),
-      communityPageUrl("https://www.facebook.com/happyfarm.example") {}
+      storePageUrl("https://play.google.com/store/apps/details?id=example.foothillfarm"),
+      communityPageUrl("https://www.facebook.com/foothillfarm.example") {}
 
 void GameConfig::loadFromSettings() {
     auto* settings = engine::SettingsStore::getInstance();

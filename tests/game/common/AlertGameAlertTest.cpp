@@ -29,7 +29,7 @@ engine::Label* messageLabelOf(GameAlert& alert) {
 class StorePageOverride {
 public:
     StorePageOverride() : saved_(GameConfig::getInstance().storePageUrl) {
-        GameConfig::getInstance().storePageUrl = "market://details?id=example.happyfarm";
+        GameConfig::getInstance().storePageUrl = "market://details?id=example.foothillfarm";
     }
     ~StorePageOverride() { GameConfig::getInstance().storePageUrl = saved_; }
     static constexpr const char* kRefusalLogged = "scheme \"market\"";
