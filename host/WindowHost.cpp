@@ -32,7 +32,7 @@ bool WindowHost::createWindow(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
-    window_ = SDL_CreateWindow(title.empty() ? "開心農場" : title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(title.empty() ? "山腳小農場" : title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width, height, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         std::cerr << "farm: cannot open a window: " << SDL_GetError() << "\n";

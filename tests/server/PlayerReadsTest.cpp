@@ -138,7 +138,7 @@ TEST_F(PlayerReadsTest, MessagesLeaveOutDeletedAndExpiredOnes) {
     std::vector<std::string> texts;
     for (const auto& message : messages["data"].GetArray()) texts.emplace_back(message["message"].GetString());
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].substr(0, texts[0].find('\n')), "歡迎來到開心農場！") << "the welcome message comes first";
+    EXPECT_EQ(texts[0].substr(0, texts[0].find('\n')), "歡迎來到山腳小農場！") << "the welcome message comes first";
     EXPECT_EQ(texts[1], "read one");
     EXPECT_STREQ(messages["data"][0]["is_read"].GetString(), "0");
     EXPECT_STREQ(messages["data"][1]["is_read"].GetString(), "1");

@@ -45,7 +45,7 @@ TEST(SettingsStoreTest, ValuesWrittenByAnEarlierRunReadBackExactly) {
     const float floats[] = {0.0f, 1.0f, 0.1f, 0.3f, 1.7f, -0.5f, -0.0f, 1e-40f, std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     const int integers[] = {0, 1, -1, INT_MAX, INT_MIN};
-    const std::string texts[] = {"", "開心農場", "quote \" backslash \\ newline \n", std::string("nul\0inside", 10)};
+    const std::string texts[] = {"", "山腳小農場", "quote \" backslash \\ newline \n", std::string("nul\0inside", 10)};
     {
         SettingsStore store(path);
         store.setBool("FristLogin", true);

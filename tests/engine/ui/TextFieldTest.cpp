@@ -61,7 +61,7 @@ TEST_F(TextFieldTest, TypingFollowsTheRules) {
     };
     const Case cases[] = {
         {"plain", 0, {"王", "小明"}, "王小明", true},
-        {"limit counts characters, not bytes", 4, {"開心農場主人"}, "開心農場", true},
+        {"limit counts characters, not bytes", 5, {"山腳小農場主人"}, "山腳小農場", true},
         {"delete takes a whole character", 0, {"ab農", "\b"}, "ab", true},
         {"delete on empty does nothing", 0, {"\b", "x"}, "x", true},
         {"control characters are dropped", 0, {"a\tb\x01"}, "ab", true},

@@ -19,7 +19,7 @@ TEST(StartDigestTest, MatchesTheReferenceDigestsInLowercaseHex) {
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
-        {"開心農場", "5c7450017624de8ca24b81d9f5dd3ce5"},
+        {"山腳小農場", "0784af02fbbb020ab0e8c58abc5932d2"},
     };
     for (const Case& c : cases) EXPECT_EQ(PasswordDigest::md5Hex(c.text), c.digest) << "\"" << c.text << "\"";
 }

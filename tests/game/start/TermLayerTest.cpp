@@ -155,7 +155,7 @@ TEST_F(TermLayerTest, TheTermsCoverWhatAPlayerAgreesTo) {
     const char* const subjects[] = {"一、帳號", "不具任何現金價值", "合作商家優惠券", "遊戲行為規範", "個人資料與隱私",
                                     "服務的變更與終止", "條款的修改"};
     for (const char* subject : subjects) EXPECT_NE(all.find(subject), std::string::npos) << subject;
-    EXPECT_EQ(std::string(kTermsOfServiceParts[2]).rfind("「開心農場」服務條款", 0), 0u) << "the opening is on top";
+    EXPECT_EQ(std::string(kTermsOfServiceParts[2]).rfind("「山腳小農場」服務條款", 0), 0u) << "the opening is on top";
 }
 
 TEST_F(TermLayerTest, ConfirmingWithoutTheTickSaysTheTermsMustBeAccepted) {

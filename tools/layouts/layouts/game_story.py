@@ -14,7 +14,7 @@ STORY = ("爺爺把山腳下的小農場留給了你。\n"
          "田地荒了好一陣子，泥土卻依然肥沃，正等著新主人。\n"
          "播下種子、細心照料，看著作物一天天長大；\n"
          "成熟後收成入倉，再拿到市集賣個好價錢。\n"
-         "一起把這片土地，經營成最熱鬧的開心農場吧！")
+         "一起把這片土地，經營成遠近最熱鬧的山腳小農場吧！")
 
 # Picture, its scale on the card, caption.
 CARDS = [
@@ -40,7 +40,7 @@ def build():
     return layout(root([
         image("Image_background", "picture/start/background.png", CENTRE),
         frame("Panel_story", SIZE, children=[
-            title_banner("歡迎來到開心農場", (centre_x, SIZE[1] - 5)),
+            title_banner("歡迎來到山腳小農場", (centre_x, SIZE[1] - 5)),
             text("Label_story", STORY, (centre_x, 380), size=24, colour=INK, align="center", area=(760, 0)),
             *[card(i, *c) for i, c in enumerate(CARDS)],
             button("Button_sure", "開始耕種", (centre_x, 55)),
