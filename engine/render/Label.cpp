@@ -89,6 +89,12 @@ void Label::setDimensions(float width, float height) {
     relayout();
 }
 
+void Label::setMaxLines(size_t count) {
+    if (count == maxLines_) return;
+    maxLines_ = count;
+    relayout();
+}
+
 void Label::setHorizontalAlignment(TextHAlignment align) {
     if (align == hAlign_) return;
     hAlign_ = align;
@@ -107,7 +113,7 @@ void Label::relayout() {
     lines_.clear();
     int widest = 0;
     if (font_) {
-        lines_ = TextLayout::breakLines(text_, *font_, static_cast<int>(std::floor(box_.width)));
+        lines_ = TextLayout::breakLines(text_, *font_, static_cast<int>(std::floor(box_.width)), maxLines_);
         for (const std::string& line : lines_) widest = std::max(widest, font_->widthOf(line));
     }
     float width = box_.width > 0 ? box_.width : static_cast<float>(widest);

@@ -42,6 +42,10 @@ public:
     void setMaxLineWidth(float width) { setDimensions(width, box_.height); }
     void setHorizontalAlignment(TextHAlignment align);
     void setVerticalAlignment(TextVAlignment align);
+    // At most `count` lines (0: no limit); a longer text ends its last line with "…". The string
+    // itself stays whole.
+    void setMaxLines(size_t count);
+    size_t getMaxLines() const { return maxLines_; }
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
@@ -68,6 +72,7 @@ private:
     Size box_;
     TextHAlignment hAlign_;
     TextVAlignment vAlign_;
+    size_t maxLines_ = 0;
     Font* font_ = nullptr;
     std::vector<std::string> lines_;
     Ptr<Texture> texture_;

@@ -54,4 +54,10 @@ size_t Utf8::offsetOfCharacter(std::string_view s, size_t count) {
     return i;
 }
 
+size_t Utf8::length(std::string_view s) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); i = next(s, i)) ++count;
+    return count;
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     static std::u32string decode(std::string_view s);
     // Byte offset after the first `count` characters.
     static size_t offsetOfCharacter(std::string_view s, size_t count);
+    // How many characters `s` holds.
+    static size_t length(std::string_view s);
 };
 
 }  // namespace engine

@@ -281,3 +281,34 @@ TEST_F(LabelTest, MalformedTextNeitherHangsNorLosesBytes) {
 }
 
 }  // namespace
+
+struct CapCase {
+    std::string text;
+    size_t maxLines;
+    std::string justFits;  // the box is exactly this wide; empty: no box
+    std::vector<std::string> lines;
+};
+
+TEST_F(LabelTest, ALineCapEndsTheLastLineWithAnEllipsisOnlyWhenTextIsLeftOut) {
+    const std::vector<CapCase> cases = {
+        {"田田田田田田田田田田", 2, "田田田田", {"田田田田", "田田田…"}},
+        {"田田田田田田田田", 2, "田田田田", {"田田田田", "田田田田"}},
+        {"一\n二\n三", 2, "", {"一", "二…"}},
+        {"一\n二\n三", 2, "田田田田", {"一", "二…"}},
+        {"一\n二", 2, "", {"一", "二"}},
+        {"一\n\n \n", 1, "", {"一"}},
+        {"ab  \ncd", 1, "", {"ab…"}},
+        {"一\n二", 0, "", {"一", "二"}},
+    };
+    RealFont font("Arial", 20);
+    for (const CapCase& c : cases) {
+        SCOPED_TRACE(c.text + " at most " + std::to_string(c.maxLines));
+        float width = c.justFits.empty() ? 0 : static_cast<float>(font.width(c.justFits));
+        Ptr<Label> label = Label::createWithSystemFont(c.text, "Arial", 20, {width, 0});
+        label->setMaxLines(c.maxLines);
+        EXPECT_EQ(label->getLines(), c.lines);
+        EXPECT_EQ(label->getString(), c.text) << "the string stays whole";
+        for (const std::string& line : label->getLines())
+            if (width > 0) EXPECT_LE(font.width(line), width) << line;
+    }
+}
