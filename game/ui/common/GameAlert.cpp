@@ -25,6 +25,9 @@ constexpr const char* kMessageFont = "Arial";
 constexpr float kMessageFontSize = 24;
 constexpr float kMessageWidth = 220;
 constexpr engine::Vec2 kMessagePosition{100, 100};
+// A message shows at most five lines, as many as the 200-point content panel holds at 24 points; a
+// longer one (a server's refusal may be of any length) ends its fifth line with "…".
+constexpr size_t kMessageMaxLines = 5;
 
 void returnToStartScreen() {
     if (SceneFlowPort* flow = SceneFlowPort::installed()) flow->returnToStartScreen();
@@ -73,8 +76,10 @@ void GameAlert::onEnter() {
 
     contentPanel = kLayout.findNode(tree, kContentPanel);
     if (!contentPanel) return;
-    messageLabel = engine::Label::createWithSystemFont(shownText(), kMessageFont, kMessageFontSize,
+    messageLabel = engine::Label::createWithSystemFont("", kMessageFont, kMessageFontSize,
                                                        engine::Size(kMessageWidth, 0), engine::TextHAlignment::Center);
+    messageLabel->setMaxLines(kMessageMaxLines);  // before the text, so a long one is never laid out whole
+    messageLabel->setString(shownText());
     messageLabel->setColor(engine::colors::kBlack);
     messageLabel->setPosition(kMessagePosition);
     contentPanel->addChild(messageLabel);

@@ -35,7 +35,7 @@ public:
     int getAlertType() const { return alertType; }
     const std::string& getMessage() const { return message; }
     bool returnsToStart() const { return returnToStart; }
-    // What the message label shows.
+    // The text given to the message label, which shows at most its first five lines.
     std::string shownText() const;
 
 private:

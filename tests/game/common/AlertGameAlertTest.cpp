@@ -92,6 +92,36 @@ TEST_F(GameAlertTest, EachTypeShowsItsText) {
     }
 }
 
+TEST_F(GameAlertTest, ALongMessageStaysInsideTheContentPanelAndEndsWithAnEllipsis) {
+    auto repeat = [](const std::string& s, size_t n) {
+        std::string out;
+        for (size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string message;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a megabyte without a break", repeat("錯", 350000), true},
+        {"many short lines", repeat("伺服器忙碌\n", 40), true},
+        {"a long English word", repeat("x", 400), true},
+        {"five lines", repeat("伺服器忙碌\n", 4) + "伺服器忙碌", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ptr<GameAlert> alert = show(AlertMessage, c.message);
+        engine::Label* label = messageLabelOf(*alert);
+        ASSERT_NE(label, nullptr);
+        const std::vector<std::string>& lines = label->getLines();
+        EXPECT_EQ(lines.size(), 5u);
+        EXPECT_LE(label->getContentSize().height, named(alert->getTree(), "Panel_content")->getContentSize().height);
+        EXPECT_EQ(lines.back().ends_with("…"), c.cut);
+        alert->removeFromParent();
+    }
+}
+
 TEST_F(GameAlertTest, AFlagOfZeroLeavesTheReturnToStartAsItWas) {
     engine::Ptr<GameAlert> alert = GameAlert::create();
     EXPECT_FALSE(alert->returnsToStart());
