@@ -116,18 +116,30 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
         return false;
     }
     if (!reply.parse(response->body)) {
-        engine::Log::warn(std::string(operation.path) + ": reply ignored, it is not a JSON object of the expected shape");
+        rejectUnreadable(operation, "it is not a JSON object of the expected shape");
         return false;
     }
-    if (operation.onRefusal == OnRefusal::CodeNotRead) return true;
-    std::optional<int> code = reply.code();
-    if (!code) {
-        engine::Log::warn(std::string(operation.path) + ": reply ignored, its \"code\" is not an integer");
+    if (operation.onRefusal != OnRefusal::CodeNotRead) {
+        std::optional<int> code = reply.code();
+        if (!code) {
+            rejectUnreadable(operation, "its \"code\" is not an integer");
+            return false;
+        }
+        if (*code != 0) {
+            showRefusal(reply.message(), operation.onRefusal);
+            return false;
+        }
+    }
+    if (operation.data == Data::Required && !reply.data()) {
+        rejectUnreadable(operation, "it has no \"data\"");
         return false;
     }
-    if (*code == 0) return true;
-    showRefusal(reply.message(), operation.onRefusal);
-    return false;
+    return true;
+}
+
+void LinkSever::rejectUnreadable(const Operation& operation, const char* why) {
+    engine::Log::warn(std::string(operation.path) + ": reply not read, " + why);
+    onHttpErrorMessages(AlertNetworkError, "", 0);
 }
 
 void LinkSever::showRefusal(const std::string& text, OnRefusal onRefusal) {

@@ -131,13 +131,20 @@ private:
         CodeNotRead,      // the version check: "code" is not looked at
     };
 
+    // Whether the handler can do anything with a successful reply that has no "data".
+    enum class Data {
+        Optional,
+        Required,  // the version check and the login: without "data" the start screen has no way on
+    };
+
     // One server operation: the handler of its reply, its path under the API base, whether the wait
-    // overlay covers the screen while it runs, and what a refusal leads to.
+    // overlay covers the screen while it runs, what a refusal leads to, and whether it needs "data".
     struct Operation {
         ReplyHandler handler;
         const char* path;
         Blocking blocking = Blocking::No;
         OnRefusal onRefusal = OnRefusal::AlertAndRefresh;
+        Data data = Data::Optional;
     };
 
     LinkSever();
@@ -163,8 +170,12 @@ private:
     void request(const Operation& operation, const FormBody& body, ReplyCallback onReply);
     void send(std::string url, std::string body, ResponseCallback onResponse, Blocking blocking);
     // Removes the wait overlay of a blocking operation, then the common reply steps: true when `reply`
-    // holds a reply for the handler. Shows the alerts of a failed transfer and of a refusal.
+    // holds a reply for the handler. Shows the alerts of a failed transfer and of a refusal; a reply
+    // that cannot be read (not a JSON object, a "code" that is not an integer, no "data" that the
+    // operation requires) counts as a failed transfer.
     bool receive(const Operation& operation, const engine::HttpResponse* response, ServerReply& reply);
+    // The network-error alert for a reply of `operation` that cannot be read; `why` goes to the log.
+    void rejectUnreadable(const Operation& operation, const char* why);
     void showRefusal(const std::string& text, OnRefusal onRefusal);
     void showAlert(int alertType, const std::string& text, int returnToStart);
     // The running start screen takes its next loader step; nothing once it is gone.

@@ -31,8 +31,9 @@ StartScreenPort* startScreen() { return Global::getInstance()->startLayer; }
 
 std::span<const LinkSever::Operation> LinkSever::accountOperations() {
     static constexpr Operation kRows[] = {
-        {&LinkSever::onHttpVersionCheckingResponse, "Status/getServerVersion", Blocking::No, OnRefusal::CodeNotRead},
-        {&LinkSever::onHttpLoginResponse, "User/login", Blocking::No, OnRefusal::ReturnToStart},
+        {&LinkSever::onHttpVersionCheckingResponse, "Status/getServerVersion", Blocking::No, OnRefusal::CodeNotRead,
+         Data::Required},
+        {&LinkSever::onHttpLoginResponse, "User/login", Blocking::No, OnRefusal::ReturnToStart, Data::Required},
         {&LinkSever::onHttpRegisterResponse, "User/register", Blocking::No, OnRefusal::ReturnToStart},
         {&LinkSever::onHttpUserInfoResponse, "User/view_s", Blocking::No, OnRefusal::AlertOnly},
         {&LinkSever::onHttpModifyUserNameResponse, "User/addUserNickname", Blocking::Yes},

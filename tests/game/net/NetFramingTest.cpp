@@ -104,7 +104,7 @@ TEST_F(NetTest, AFailedTransferShowsTheNetworkErrorAndSendsNothingMore) {
     }
 }
 
-TEST_F(NetTest, ABodyThatIsNotAReplyIsIgnoredWhileOneAtTheNestingLimitIsRead) {
+TEST_F(NetTest, ABodyThatIsNotAReplyIsAFailedTransferWhileOneAtTheNestingLimitIsRead) {
     auto nested = [](int depth) {
         // "data" is the second level; `depth` levels in all.
         return R"({"code":0,"message":1,"data":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
@@ -131,14 +131,15 @@ TEST_F(NetTest, ABodyThatIsNotAReplyIsIgnoredWhileOneAtTheNestingLimitIsRead) {
     };
     for (const auto& c : cases) {
         startScreen.calls.clear();
+        runningScene()->removeAllChildren();
         size_t logLines = log.lines().size();
         size_t index = sentCount();
         link().onHttpStaticSeedRequest();
         reply(index, c.body);
 
         EXPECT_EQ(startScreen.calls, c.read ? Strings{"loadData"} : Strings{}) << c.what;
-        EXPECT_TRUE(alerts().empty()) << c.what;
-        EXPECT_EQ(sentCount(), index + 1) << c.what;
+        EXPECT_EQ(alertTexts(), c.read ? Strings{} : Strings{"網絡錯誤"}) << c.what;
+        EXPECT_EQ(sentCount(), index + 1) << c.what << ": no refresh follows";
         std::vector<std::string> lines = log.lines();
         bool logged = lines.size() > logLines && lines.back().find("Crops/get_item_list") != std::string::npos;
         EXPECT_EQ(logged, !c.read) << c.what;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/NetFixture.h"
+#include "game/ui/common/GameAlert.h"
 
 using Strings = std::vector<std::string>;
 
@@ -92,4 +93,45 @@ TEST_F(NetTest, ThePartnerItemReplyAsksForTheCompanyStatusAndThenAdvances) {
     reply(0, success("[]"));
     EXPECT_EQ(pathsSince(1), Strings{"ame/getCompanysInfo"});
     EXPECT_EQ(startScreen.calls, Strings{"loadData"});
+}
+
+TEST_F(NetTest, AnUnreadableReplyOnTheWayIntoTheGameIsANetworkErrorAndGoesNoFurther) {
+    struct Step {
+        const char* what;
+        std::function<void(LinkSever&)> send;
+        bool needsData;  // a success without "data" leaves this step no way on either
+    };
+    const Step steps[] = {
+        {"version check", [](LinkSever& l) { l.onHttpVersionCheckingRequest(); }, true},
+        {"login", [](LinkSever& l) { l.onHttpLoginRequest("farmer", "0cc175b9"); }, true},
+        {"step 1, land list", [](LinkSever& l) { l.onHttpLandDynamicRequest(); }, false},
+        {"step 2, seed catalog", [](LinkSever& l) { l.onHttpStaticSeedRequest(); }, false},
+        {"step 3, recipes", [](LinkSever& l) { l.onHttpFactoryStaticRequest(); }, false},
+        {"step 4, partner items", [](LinkSever& l) { l.onHttpPartnerItemRequest(); }, false},
+        {"step 6, research catalog", [](LinkSever& l) { l.onHttpResearchListRequest(); }, false},
+        {"step 7, dial prizes", [](LinkSever& l) { l.onHttpGetDrawingItemRequest(); }, false},
+        {"step 8, grade table", [](LinkSever& l) { l.onHttpGetUserGradeInfoRequest(); }, false},
+        {"step 9, task catalog", [](LinkSever& l) { l.onHttpTaskListRequest(); }, false},
+        {"step 10, sign-in rewards", [](LinkSever& l) { l.onHttpSigninRewardRequest(); }, false},
+    };
+    // Empty, a proxy's error page, cut off, plain text.
+    const std::string unreadable[] = {"", "<html><body>502 Bad Gateway</body></html>", R"({"code":0,"message":1,"data":[)",
+                                      "Service Unavailable"};
+    for (const Step& step : steps) {
+        std::vector<std::string> bodies(std::begin(unreadable), std::end(unreadable));
+        if (step.needsData) bodies.push_back(successWithoutData());
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(std::string(step.what) + ": " + body);
+            runningScene()->removeAllChildren();
+            startScreen.calls.clear();
+            size_t index = sentCount();
+            step.send(link());
+            reply(index, body);
+
+            ASSERT_EQ(alertTexts(), Strings{"網絡錯誤"});
+            EXPECT_EQ(alerts()[0]->getAlertType(), AlertNetworkError);
+            EXPECT_TRUE(startScreen.calls.empty()) << "neither the title, the loader nor its next step";
+            EXPECT_EQ(sentCount(), index + 1) << "no refresh, no next request";
+        }
+    }
 }
