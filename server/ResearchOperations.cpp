@@ -1,12 +1,20 @@
 // The catalog (rendered once) gives each level's coin price as its first requirement, which is
-// what the client charges against; the player's levels cover every catalog item.
+// what the client charges against; the player's levels cover every catalog item. An upgrade is
+// priced from the catalog alone and raises the level the player had when the request arrived.
 #include "server/ResearchOperations.h"
 
+#include "server/AccountStore.h"
+#include "server/Refusal.h"
 #include "server/ResearchStore.h"
 #include "server/Router.h"
+#include "server/TaskProgressStore.h"
 
 namespace farmserver {
 namespace {
+
+const char* const kUnknownResearchText = "找不到這項研究";
+const char* const kMaxLevelText = "這項研究已達最高等級";
+const char* const kLevelChangedText = "研究等級已更新，請重新打開研究所";
 
 std::string renderResearch(const GameCatalog& catalog) {
     JsonWriter out;
@@ -50,6 +58,7 @@ void ResearchOperations::addTo(Router& router) {
                         [this](Operation& op) { op.data.rawValue(catalogData_); });
     router.addOperation("Research/get_user_research_info_s", {true, Access::Player},
                         [this](Operation& op) { playerLevels(op); });
+    router.addOperation("Research/upgrade_research", {true, Access::Player}, [this](Operation& op) { upgrade(op); });
 }
 
 void ResearchOperations::playerLevels(Operation& op) const {
@@ -63,6 +72,28 @@ void ResearchOperations::playerLevels(Operation& op) const {
         op.data.endObject();
     }
     op.data.endArray();
+}
+
+void ResearchOperations::upgrade(Operation& op) const {
+    const ResearchInfo* item = services_.catalog.researchItem(op.form.positiveInt("research_id"));
+    if (!item) throw Refusal(RefusalCode::GameRule, kUnknownResearchText);
+    ResearchStore research(op.transaction());
+    const int level = research.level(op.playerId, item->id);
+    if (level >= static_cast<int>(item->levels.size())) throw Refusal(RefusalCode::GameRule, kMaxLevelText);
+    if (!research.raise(op.playerId, item->id, level)) throw Refusal(RefusalCode::GameRule, kLevelChangedText);
+    AccountStore accounts(op.transaction());
+    accounts.pay(op.playerId, kCoinCurrency, item->levels[static_cast<std::size_t>(level)].price);
+    TaskProgressStore(op.transaction(), services_.catalog)
+        .record(op.playerId, "research", item->id, 1, services_.catalog.dayOf(op.now));
+
+    const PlayerRecord player = accounts.load(op.playerId);
+    op.data.beginObject();
+    op.data.digits("user_id", player.id);
+    op.data.digits("research_id", item->id);
+    op.data.integer("level", level + 1);
+    op.data.digits("gold", player.coins);
+    op.data.digits("diamond", player.diamonds);
+    op.data.endObject();
 }
 
 }  // namespace farmserver

@@ -1,4 +1,4 @@
-// Research: the catalog of items and levels and the player's levels. Upgrading joins this family.
+// Research: the catalog of items and levels, the player's levels, and buying the next level.
 #pragma once
 
 #include "server/Operation.h"
@@ -15,6 +15,7 @@ public:
 
 private:
     void playerLevels(Operation& op) const;
+    void upgrade(Operation& op) const;
 
     ServerServices& services_;
     std::string catalogData_;
