@@ -1,12 +1,21 @@
 // The task catalog is rendered once; the client uses only each task's first job and first reward.
-// Starting the tasks happens at every login, which is also what a "login" job counts.
+// Starting the tasks happens at every login, which is also what a "login" job counts. A claim
+// grants every reward line of the task (the client credits the first at once, and the next
+// refresh shows any others) and starts the next task of its chain.
 #include "server/TaskOperations.h"
 
+#include "server/Refusal.h"
+#include "server/RewardGrant.h"
 #include "server/Router.h"
 #include "server/TaskProgressStore.h"
 
 namespace farmserver {
 namespace {
+
+const char* const kUnknownTaskText = "找不到這項任務";
+const char* const kNotStartedText = "這項任務還沒開始";
+const char* const kNotDoneText = "任務尚未完成";
+const char* const kAlreadyClaimedText = "這項任務的獎勵已經領取過了";
 
 void writeLine(JsonWriter& out, const TaskLine& line) {
     out.beginObject();
@@ -53,6 +62,7 @@ void TaskOperations::addTo(Router& router) {
                         [this](Operation& op) { op.data.rawValue(catalogData_); });
     router.addOperation("task/auto_start_task_s", player, [this](Operation& op) { startTasks(op); });
     router.addOperation("task/get_user_task_progress_s", player, [this](Operation& op) { progressList(op); });
+    router.addOperation("task/claim_task_s", player, [this](Operation& op) { claim(op); });
 }
 
 void TaskOperations::startTasks(Operation& op) const {
@@ -86,6 +96,29 @@ void TaskOperations::progressList(Operation& op) const {
         op.data.endObject();
     }
     op.data.endArray();
+}
+
+void TaskOperations::claim(Operation& op) const {
+    const TaskInfo* task = services_.catalog.task(op.form.positiveInt("task_id"));
+    if (!task) throw Refusal(RefusalCode::GameRule, kUnknownTaskText);
+    const std::int64_t today = services_.catalog.dayOf(op.now);
+    TaskProgressStore tasks(op.transaction(), services_.catalog);
+    tasks.startCurrent(op.playerId, today);
+    switch (tasks.claim(op.playerId, task->id, op.now, today)) {
+        case TaskClaim::NotStarted:
+            throw Refusal(RefusalCode::GameRule, kNotStartedText);
+        case TaskClaim::NotDone:
+            throw Refusal(RefusalCode::GameRule, kNotDoneText);
+        case TaskClaim::AlreadyClaimed:
+            throw Refusal(RefusalCode::GameRule, kAlreadyClaimedText);
+        case TaskClaim::Claimed:
+            break;
+    }
+    RewardGrant rewards(op.transaction());
+    for (const TaskLine& line : task->rewards) rewards.grant(op.playerId, RewardGrant::ofTaskLine(line));
+    tasks.startNext(op.playerId, *task, today);
+    op.data.beginObject();
+    op.data.endObject();
 }
 
 }  // namespace farmserver

@@ -1,5 +1,5 @@
-// Tasks: the catalog, starting the current tasks at login, and the player's progress. Claiming a
-// task's reward joins this family.
+// Tasks: the catalog, starting the current tasks at login, the player's progress, and claiming a
+// finished task's reward.
 #pragma once
 
 #include "server/Operation.h"
@@ -17,6 +17,7 @@ public:
 private:
     void startTasks(Operation& op) const;
     void progressList(Operation& op) const;
+    void claim(Operation& op) const;
 
     ServerServices& services_;
     std::string catalogData_;

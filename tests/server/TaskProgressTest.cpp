@@ -122,5 +122,24 @@ TEST(TaskProgressStore, CountsMatchingJobsUpToTheirGoals) {
     });
 }
 
+TEST(TaskProgressStore, AnActionAfterMidnightCountsTowardsTheNewDaysDailies) {
+    const GameCatalog catalog = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE);
+    Database database(":memory:");
+    const std::int64_t day = 20000;
+    database.transaction([&](Transaction& tx) {
+        const std::int64_t id =
+            NewPlayerSetup::create(tx, catalog, "night owl", PasswordHasher(1).store("pw"), true, day * 86400);
+        TaskProgressStore tasks(tx, catalog);
+        tasks.startCurrent(id, day);
+        tasks.record(id, "harvest", 1, 4, day);
+        tasks.record(id, "harvest", 1, 1, day + 1);  // no login or task list in between
+        tasks.record(id, "harvest", 1, 9, day);      // a clock that went back never reopens yesterday
+
+        std::map<int, std::int64_t> current;
+        for (const TaskProgressRow& row : tasks.listShown(id, day + 1)) current[row.taskId] = row.current;
+        EXPECT_EQ(current.at(22), 1);
+    });
+}
+
 }  // namespace
 }  // namespace farmserver::testing
