@@ -166,4 +166,15 @@ void AccountStore::setLastLoginDay(std::int64_t id, std::int64_t day) {
     tx_.prepare("UPDATE accounts SET last_login_day = ?2 WHERE id = ?1").bind(1, id).bind(2, day).run();
 }
 
+bool AccountStore::recordSignIn(std::int64_t id, int streak, std::int64_t day) {
+    tx_.prepare(
+           "UPDATE accounts SET sign_in_streak = ?2, last_sign_in_day = ?3 "
+           "WHERE id = ?1 AND (last_sign_in_day IS NULL OR last_sign_in_day <> ?3)")
+        .bind(1, id)
+        .bind(2, static_cast<std::int64_t>(streak))
+        .bind(3, day)
+        .run();
+    return tx_.changes() == 1;
+}
+
 }  // namespace farmserver

@@ -69,6 +69,9 @@ public:
     void setCredentials(std::int64_t id, std::string_view username, const StoredPassword& password);
     void setPhoneVerified(std::int64_t id, std::string_view phone);
     void setLastLoginDay(std::int64_t id, std::int64_t day);
+    // Records today's sign-in claim with the streak it makes; false, changing nothing, when
+    // today's claim is already recorded.
+    bool recordSignIn(std::int64_t id, int streak, std::int64_t day);
 
 private:
     Transaction& tx_;

@@ -1,4 +1,4 @@
-// The daily sign-in: the seven days' rewards. Claiming today's reward joins this family.
+// The daily sign-in: the seven days' rewards and claiming today's.
 #pragma once
 
 #include "server/Operation.h"
@@ -14,6 +14,9 @@ public:
     void addTo(Router& router) override;
 
 private:
+    void claim(Operation& op) const;
+
+    ServerServices& services_;
     std::string rewardData_;
 };
 
