@@ -1,15 +1,27 @@
 // The message list: deleted and expired messages are left out (the client asks for
-// "is_deleted=false"); the text's first line is what the list shows.
+// "is_deleted=false"); the text's first line is what the list shows. The marks name a message by
+// its id alone: the session fields the client appends say whose it must be. Each request sets
+// its one mark (the client always sends 1), and the client reads no reply to them.
 #include "server/MessageOperations.h"
 
 #include "server/MessageStore.h"
+#include "server/Refusal.h"
 #include "server/Router.h"
 
 namespace farmserver {
+namespace {
+
+const char* const kNoMessageText = "找不到這封郵件";
+const char* const kGoneText = "這封郵件已經刪除或不存在";
+
+}  // namespace
 
 void MessageOperations::addTo(Router& router) {
-    router.addOperation("Message/get_exchange_message_s", {true, Access::Player},
-                        [this](Operation& op) { messageList(op); });
+    const OperationOptions player{true, Access::Player};
+    router.addOperation("Message/get_exchange_message_s", player, [this](Operation& op) { messageList(op); });
+    router.addOperation("Message/mark_exchange_message_read_status", player, [this](Operation& op) { markRead(op); });
+    router.addOperation("Message/mark_exchange_message_deleted_status", player,
+                        [this](Operation& op) { markDeleted(op); });
 }
 
 void MessageOperations::messageList(Operation& op) const {
@@ -32,6 +44,22 @@ void MessageOperations::messageList(Operation& op) const {
         op.data.endObject();
     }
     op.data.endArray();
+}
+
+void MessageOperations::markRead(Operation& op) const {
+    if (!MessageStore(op.transaction()).markRead(op.playerId, op.form.number("message_id"))) {
+        throw Refusal(RefusalCode::GameRule, kNoMessageText);
+    }
+    op.data.beginObject();
+    op.data.endObject();
+}
+
+void MessageOperations::markDeleted(Operation& op) const {
+    if (!MessageStore(op.transaction()).markDeleted(op.playerId, op.form.number("message_id"))) {
+        throw Refusal(RefusalCode::GameRule, kGoneText);
+    }
+    op.data.beginObject();
+    op.data.endObject();
 }
 
 }  // namespace farmserver

@@ -1,4 +1,4 @@
-// Messages: the player's message list. The read and deleted marks join this family.
+// Messages: the player's message list and its read and deleted marks.
 #pragma once
 
 #include "server/Operation.h"
@@ -13,6 +13,8 @@ public:
 
 private:
     void messageList(Operation& op) const;
+    void markRead(Operation& op) const;
+    void markDeleted(Operation& op) const;
 };
 
 }  // namespace farmserver

@@ -59,4 +59,20 @@ std::vector<MessageRow> MessageStore::listActive(std::int64_t accountId, std::in
     return rows;
 }
 
+bool MessageStore::markRead(std::int64_t accountId, std::int64_t messageId) {
+    tx_.prepare("UPDATE messages SET is_read = 1 WHERE id = ?1 AND account_id = ?2")
+        .bind(1, messageId)
+        .bind(2, accountId)
+        .run();
+    return tx_.changes() == 1;
+}
+
+bool MessageStore::markDeleted(std::int64_t accountId, std::int64_t messageId) {
+    tx_.prepare("UPDATE messages SET is_deleted = 1 WHERE id = ?1 AND account_id = ?2 AND is_deleted = 0")
+        .bind(1, messageId)
+        .bind(2, accountId)
+        .run();
+    return tx_.changes() == 1;
+}
+
 }  // namespace farmserver

@@ -33,6 +33,12 @@ public:
     std::int64_t add(std::int64_t accountId, const MessageRow& message, std::int64_t now);
     // Not deleted and not expired, by message id.
     std::vector<MessageRow> listActive(std::int64_t accountId, std::int64_t now);
+    // Marks one of the player's messages read (again, if it was); false when the player has no
+    // such message. A deleted one can still be marked: a redeemed coupon is deleted, then read.
+    bool markRead(std::int64_t accountId, std::int64_t messageId);
+    // Marks one of the player's messages deleted; false when it is not the player's or already
+    // deleted. Deleting a coupon is its redemption, so it happens once.
+    bool markDeleted(std::int64_t accountId, std::int64_t messageId);
 
 private:
     Transaction& tx_;

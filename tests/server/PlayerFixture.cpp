@@ -74,11 +74,11 @@ void PlayerFixture::sql(const std::string& statement) {
     database.transaction([&](Transaction& tx) { tx.prepare(statement).bind(1, player.id).run(); });
 }
 
-std::int64_t PlayerFixture::number(const std::string& query) {
+std::int64_t PlayerFixture::number(const std::string& query, std::int64_t boundId) {
     Database database(folder.file("farm.db"));
     return database.transaction([&](Transaction& tx) {
         Statement statement = tx.prepare(query);
-        statement.bind(1, player.id);
+        statement.bind(1, boundId);
         return statement.step() ? statement.integer(0) : std::int64_t{0};
     });
 }

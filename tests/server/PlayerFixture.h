@@ -26,8 +26,10 @@ protected:
 
     // Runs SQL with ?1 bound to the player's id.
     void sql(const std::string& statement);
-    // The first column of the first row of a query with ?1 bound to the player's id (0 when none).
-    std::int64_t number(const std::string& query);
+    // The first column of the first row of a query with ?1 bound to the player's id, or to
+    // `boundId` (0 when there is no row).
+    std::int64_t number(const std::string& query) { return number(query, player.id); }
+    std::int64_t number(const std::string& query, std::int64_t boundId);
     std::int64_t coins() { return number("SELECT coins FROM accounts WHERE id = ?1"); }
     std::int64_t diamonds() { return number("SELECT diamonds FROM accounts WHERE id = ?1"); }
     std::int64_t amePoints() { return number("SELECT ame_points FROM accounts WHERE id = ?1"); }
