@@ -27,6 +27,13 @@ const RecipeInfo* GameCatalog::recipe(int id) const { return byId(recipes, id); 
 const ResearchInfo* GameCatalog::researchItem(int id) const { return byId(research, id); }
 const TaskInfo* GameCatalog::task(int id) const { return byId(tasks, id); }
 
+std::optional<GameCatalog::PartnerItemOf> GameCatalog::partnerItem(int id) const {
+    for (const PartnerCompanyInfo& company : partners) {
+        if (const PartnerItemInfo* item = byId(company.items, id)) return PartnerItemOf{company, *item};
+    }
+    return std::nullopt;
+}
+
 std::optional<GameCatalog::ItemFacts> GameCatalog::item(int kind, int itemId) const {
     switch (kind) {
         case kSeedKind:

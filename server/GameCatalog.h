@@ -185,6 +185,12 @@ public:
     const RecipeInfo* recipe(int id) const;
     const ResearchInfo* researchItem(int id) const;
     const TaskInfo* task(int id) const;
+    struct PartnerItemOf {
+        const PartnerCompanyInfo& company;
+        const PartnerItemInfo& item;
+    };
+    // Partner item ids are unique across companies.
+    std::optional<PartnerItemOf> partnerItem(int id) const;
 
     // What every stock kind shares: the name and the unit price a player gets for selling one.
     struct ItemFacts {

@@ -1,8 +1,21 @@
 // Message rows; an expired coupon is kept but no longer listed.
 #include "server/MessageStore.h"
 
+#include "server/Crypto.h"
+
+#include <algorithm>
+#include <cctype>
+
 namespace farmserver {
 namespace {
+
+// Ten characters from the cryptographic random source, upper-case so that a player reads and
+// types them easily.
+std::string onlineCouponCode() {
+    std::string code = crypto::randomHex(5);
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    return code;
+}
 
 std::optional<std::string> optionalText(const Statement& row, int column) {
     if (row.isNull(column)) return std::nullopt;
@@ -27,7 +40,9 @@ std::int64_t MessageStore::add(std::int64_t accountId, const MessageRow& message
         .bind(12, now)
         .bind(9, message.sponsorCodeId);
     if (message.itemCategory) insert.bind(7, *message.itemCategory);
-    if (message.sponsorCode) insert.bind(8, *message.sponsorCode);
+    std::optional<std::string> sponsorCode = message.sponsorCode;
+    if (!sponsorCode && message.companyId == kOnlineCouponCompany) sponsorCode = onlineCouponCode();
+    if (sponsorCode) insert.bind(8, *sponsorCode);
     insert.run();
     return tx_.lastInsertId();
 }

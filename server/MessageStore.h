@@ -28,8 +28,12 @@ struct MessageRow {
 
 class MessageStore {
 public:
+    // The partner whose coupons are redeemed online, with a code, rather than at a counter.
+    static constexpr int kOnlineCouponCompany = 3;
+
     explicit MessageStore(Transaction& tx) : tx_(tx) {}
 
+    // A message of the online partner without a code gets a fresh random one.
     std::int64_t add(std::int64_t accountId, const MessageRow& message, std::int64_t now);
     // Not deleted and not expired, by message id.
     std::vector<MessageRow> listActive(std::int64_t accountId, std::int64_t now);

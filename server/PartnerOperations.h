@@ -1,4 +1,4 @@
-// Partner companies: their items and which of them are open. The exchange joins this family.
+// Partner companies: their items, which of them are open, and exchanging an item for a coupon.
 #pragma once
 
 #include "server/Operation.h"
@@ -14,6 +14,9 @@ public:
     void addTo(Router& router) override;
 
 private:
+    void exchange(Operation& op) const;
+
+    ServerServices& services_;
     std::string itemData_;
     std::string statusData_;
 };

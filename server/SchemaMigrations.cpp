@@ -127,6 +127,17 @@ CREATE TABLE messages (
 );
 CREATE INDEX messages_by_account ON messages (account_id, is_deleted);
 )sql",
+        // 2: the partner exchanges, each the record behind the coupon message it sent.
+        R"sql(
+CREATE TABLE partner_exchanges (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    company_id INTEGER NOT NULL,
+    item_id INTEGER NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX partner_exchanges_by_account ON partner_exchanges (account_id);
+)sql",
     };
     return kMigrations;
 }
