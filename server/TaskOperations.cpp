@@ -105,14 +105,10 @@ void TaskOperations::claim(Operation& op) const {
     TaskProgressStore tasks(op.transaction(), services_.catalog);
     tasks.startCurrent(op.playerId, today);
     switch (tasks.claim(op.playerId, task->id, op.now, today)) {
-        case TaskClaim::NotStarted:
-            throw Refusal(RefusalCode::GameRule, kNotStartedText);
-        case TaskClaim::NotDone:
-            throw Refusal(RefusalCode::GameRule, kNotDoneText);
-        case TaskClaim::AlreadyClaimed:
-            throw Refusal(RefusalCode::GameRule, kAlreadyClaimedText);
-        case TaskClaim::Claimed:
-            break;
+        case TaskClaim::NotStarted: throw Refusal(RefusalCode::GameRule, kNotStartedText);
+        case TaskClaim::NotDone: throw Refusal(RefusalCode::GameRule, kNotDoneText);
+        case TaskClaim::AlreadyClaimed: throw Refusal(RefusalCode::GameRule, kAlreadyClaimedText);
+        case TaskClaim::Claimed: break;
     }
     RewardGrant rewards(op.transaction());
     for (const TaskLine& line : task->rewards) rewards.grant(op.playerId, RewardGrant::ofTaskLine(line));
