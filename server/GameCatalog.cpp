@@ -34,6 +34,12 @@ std::optional<GameCatalog::PartnerItemOf> GameCatalog::partnerItem(int id) const
     return std::nullopt;
 }
 
+const PromotionCodeInfo* GameCatalog::promotionCode(std::string_view code) const {
+    const auto found = std::find_if(promotionCodes.begin(), promotionCodes.end(),
+                                    [code](const PromotionCodeInfo& info) { return info.code == code; });
+    return found == promotionCodes.end() ? nullptr : &*found;
+}
+
 std::optional<GameCatalog::ItemFacts> GameCatalog::item(int kind, int itemId) const {
     switch (kind) {
         case kSeedKind:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace farmserver {
@@ -126,7 +127,8 @@ struct StartingPlot {
     std::optional<int> unlockGrade;  // a locked plot opens (needs reclaim) from this grade on
 };
 
-struct StartingMessage {
+// A message the server sends: a new player's welcome, a promotion code's gift.
+struct MessageTemplate {
     int companyId = 0, itemId = 0;
     std::string companyName, itemCategory, text;
     int validDays = 0;  // 0: never expires
@@ -138,7 +140,15 @@ struct NewAccountRules {
     std::int64_t coins = 0, diamonds = 0;
     std::vector<StockAmount> stock;
     std::vector<StartingPlot> plots;  // in field order
-    std::vector<StartingMessage> messages;
+    std::vector<MessageTemplate> messages;
+};
+
+// A code a player types (or the client sends for a new player): what it grants, once per player.
+struct PromotionCodeInfo {
+    std::string code;       // upper-case letters and digits; a player may type it in any case
+    std::string replyType;  // the reply's "type"; the welcome code's tells the client to show no alert
+    std::vector<RewardInfo> rewards;
+    std::vector<MessageTemplate> messages;
 };
 
 struct VersionRules {
@@ -161,6 +171,10 @@ public:
     static constexpr int kPlotCount = 15;
     static constexpr int kGrowthResearchId = 2;
     static constexpr int kFactoryQueueResearchId = 3;
+    // What the client sends when a new player closes the first tutorial, and the reply type it
+    // shows no alert for.
+    static constexpr const char* kWelcomeCode = "ZKTRQB7";
+    static constexpr const char* kWelcomeReplyType = "OPRP_YYGJRVI";
 
     VersionRules version;
     GameRules rules;
@@ -176,6 +190,7 @@ public:
     std::vector<RewardInfo> signInDays;
     std::vector<DialPrizeInfo> dialPrizes;
     std::vector<PartnerCompanyInfo> partners;
+    std::vector<PromotionCodeInfo> promotionCodes;
     std::vector<AnnouncementInfo> announcements;
 
     const SeedInfo* seed(int id) const;
@@ -191,6 +206,8 @@ public:
     };
     // Partner item ids are unique across companies.
     std::optional<PartnerItemOf> partnerItem(int id) const;
+    // `code` as the data file writes it (upper case).
+    const PromotionCodeInfo* promotionCode(std::string_view code) const;
 
     // What every stock kind shares: the name and the unit price a player gets for selling one.
     struct ItemFacts {

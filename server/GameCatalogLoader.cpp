@@ -96,6 +96,17 @@ RewardInfo readReward(const Entry& entry, const char* quantityKey) {
     return reward;
 }
 
+MessageTemplate readMessage(const Entry& entry) {
+    MessageTemplate message;
+    message.companyId = entry.smallInteger("company_id", 1);
+    message.itemId = entry.smallInteger("item_id", 1);
+    message.companyName = entry.text("company_name");
+    message.itemCategory = entry.optionalText("item_category");
+    message.text = entry.text("text");
+    message.validDays = entry.smallInteger("valid_days", 0, 3650);
+    return message;
+}
+
 TaskLine readTaskLine(const Entry& entry) {
     return {entry.text("category"), entry.text("name"), entry.smallInteger("id", 0), entry.smallInteger("quantity", 1)};
 }
@@ -137,16 +148,7 @@ void readNewAccount(const Entry& root, GameCatalog& catalog) {
         if (plot.state == 4 && plot.plantings < 1) entry.fail("a plantable plot needs plantings");
         rules.plots.push_back(plot);
     }
-    for (const Entry& entry : account.list("messages")) {
-        StartingMessage message;
-        message.companyId = entry.smallInteger("company_id", 1);
-        message.itemId = entry.smallInteger("item_id", 1);
-        message.companyName = entry.text("company_name");
-        message.itemCategory = entry.optionalText("item_category");
-        message.text = entry.text("text");
-        message.validDays = entry.smallInteger("valid_days", 0, 3650);
-        rules.messages.push_back(message);
-    }
+    for (const Entry& entry : account.list("messages")) rules.messages.push_back(readMessage(entry));
 }
 
 void readItems(const Entry& root, GameCatalog& catalog) {
@@ -283,6 +285,19 @@ void readPartnersAndNotices(const Entry& root, GameCatalog& catalog) {
         if (company.items.size() > 30) entry.fail("a company shows at most 30 items");
         catalog.partners.push_back(company);
     }
+    for (const Entry& entry : root.list("promotion_codes")) {
+        PromotionCodeInfo code;
+        code.code = entry.text("code");
+        const bool plain = code.code.size() >= 4 && code.code.size() <= 32 &&
+                           std::all_of(code.code.begin(), code.code.end(),
+                                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+        if (!plain) entry.member("code").fail("a code is 4 to 32 upper-case letters and digits");
+        code.replyType = entry.text("reply_type");
+        for (const Entry& reward : entry.list("rewards")) code.rewards.push_back(readReward(reward, "quantity"));
+        for (const Entry& message : entry.list("messages")) code.messages.push_back(readMessage(message));
+        if (code.rewards.empty() && code.messages.empty()) entry.fail("a code grants a reward or a message");
+        catalog.promotionCodes.push_back(code);
+    }
     for (const Entry& entry : root.list("announcements")) {
         AnnouncementInfo notice;
         notice.title = entry.text("title");
@@ -304,6 +319,7 @@ public:
         checkGrades();
         checkTasks();
         checkRewards();
+        checkPromotionCodes();
         checkPartners();
         checkNewAccount();
     }
@@ -434,6 +450,19 @@ private:
             const DialPrizeInfo& prize = catalog_.dialPrizes[slot];
             if (prize.id != static_cast<int>(slot) + 1) fail("dial prizes must have ids 1 to 10 in order");
             checkReward(prize.reward, "dial prize " + std::to_string(prize.id));
+        }
+    }
+
+    void checkPromotionCodes() const {
+        std::set<std::string> codes;
+        for (const PromotionCodeInfo& code : catalog_.promotionCodes) {
+            if (!codes.insert(code.code).second) fail("promotion code " + code.code + " appears twice");
+            for (const RewardInfo& reward : code.rewards) checkReward(reward, "promotion code " + code.code);
+        }
+        const PromotionCodeInfo* welcome = catalog_.promotionCode(GameCatalog::kWelcomeCode);
+        if (!welcome || welcome->replyType != GameCatalog::kWelcomeReplyType) {
+            fail(std::string("the welcome code ") + GameCatalog::kWelcomeCode + " must answer the type " +
+                 GameCatalog::kWelcomeReplyType);
         }
     }
 

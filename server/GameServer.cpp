@@ -16,6 +16,7 @@
 #include "server/NoticeOperations.h"
 #include "server/PartnerOperations.h"
 #include "server/PictureArchive.h"
+#include "server/PromotionCodeOperations.h"
 #include "server/ResearchOperations.h"
 #include "server/Router.h"
 #include "server/SignInOperations.h"
@@ -71,6 +72,7 @@ struct GameServer::Impl {
         families.push_back(std::make_unique<GradeOperations>(*services));
         families.push_back(std::make_unique<MessageOperations>(*services));
         families.push_back(std::make_unique<PartnerOperations>(*services));
+        families.push_back(std::make_unique<PromotionCodeOperations>(*services));
         families.push_back(std::make_unique<DialOperations>(*services));
         families.push_back(std::make_unique<NoticeOperations>(*services));
         families.push_back(std::make_unique<DownloadOperations>(*services));

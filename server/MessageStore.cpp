@@ -47,6 +47,21 @@ std::int64_t MessageStore::add(std::int64_t accountId, const MessageRow& message
     return tx_.lastInsertId();
 }
 
+std::int64_t MessageStore::add(std::int64_t accountId, const MessageTemplate& message, std::int64_t now) {
+    MessageRow row;
+    row.companyId = message.companyId;
+    row.itemId = message.itemId;
+    row.text = message.text;
+    row.companyName = message.companyName;
+    if (!message.itemCategory.empty()) row.itemCategory = message.itemCategory;
+    row.expireAt = expiryAfter(message.validDays, now);
+    return add(accountId, row, now);
+}
+
+std::int64_t MessageStore::expiryAfter(int validDays, std::int64_t now) {
+    return validDays > 0 ? now + static_cast<std::int64_t>(validDays) * 86400 : 0;
+}
+
 std::vector<MessageRow> MessageStore::listActive(std::int64_t accountId, std::int64_t now) {
     Statement query = tx_.prepare(
         "SELECT id, company_id, item_id, record_id, text, company_name, item_category, sponsor_code, "

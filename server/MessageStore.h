@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/Database.h"
+#include "server/GameCatalog.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,11 @@ public:
 
     // A message of the online partner without a code gets a fresh random one.
     std::int64_t add(std::int64_t accountId, const MessageRow& message, std::int64_t now);
+    // When a message valid for `validDays` from now expires (0, never, for 0 days).
+    static std::int64_t expiryAfter(int validDays, std::int64_t now);
+
+    // A message of the data file, valid for its days from now.
+    std::int64_t add(std::int64_t accountId, const MessageTemplate& message, std::int64_t now);
     // Not deleted and not expired, by message id.
     std::vector<MessageRow> listActive(std::int64_t accountId, std::int64_t now);
     // Marks one of the player's messages read (again, if it was); false when the player has no

@@ -28,16 +28,7 @@ std::int64_t NewPlayerSetup::create(Transaction& tx, const GameCatalog& catalog,
     WarehouseStore warehouse(tx);
     for (const StockAmount& stock : rules.stock) warehouse.add(id, stock.kind, stock.id, stock.quantity);
     MessageStore messages(tx);
-    for (const StartingMessage& start : rules.messages) {
-        MessageRow message;
-        message.companyId = start.companyId;
-        message.itemId = start.itemId;
-        message.text = start.text;
-        message.companyName = start.companyName;
-        if (!start.itemCategory.empty()) message.itemCategory = start.itemCategory;
-        message.expireAt = start.validDays > 0 ? now + static_cast<std::int64_t>(start.validDays) * 86400 : 0;
-        messages.add(id, message, now);
-    }
+    for (const MessageTemplate& message : rules.messages) messages.add(id, message, now);
     return id;
 }
 

@@ -37,7 +37,7 @@ MessageRow couponMessage(const GameCatalog::PartnerItemOf& bought, std::int64_t 
     message.text = bought.item.discount + "\n" + bought.item.name + "\n" + bought.item.description;
     message.companyName = bought.company.name;
     if (!bought.item.category.empty()) message.itemCategory = bought.item.category;
-    message.expireAt = bought.item.validDays > 0 ? now + static_cast<std::int64_t>(bought.item.validDays) * 86400 : 0;
+    message.expireAt = MessageStore::expiryAfter(bought.item.validDays, now);
     return message;
 }
 

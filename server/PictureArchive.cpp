@@ -111,8 +111,11 @@ PictureArchive PictureArchive::build(const GameCatalog& catalog, const std::stri
     for (const PartnerCompanyInfo& company : catalog.partners) {
         for (const PartnerItemInfo& item : company.items) pictures.insert({company.id, item.id});
     }
-    for (const StartingMessage& message : catalog.newAccount.messages) {
+    for (const MessageTemplate& message : catalog.newAccount.messages) {
         pictures.insert({message.companyId, message.itemId});
+    }
+    for (const PromotionCodeInfo& code : catalog.promotionCodes) {
+        for (const MessageTemplate& message : code.messages) pictures.insert({message.companyId, message.itemId});
     }
 
     PictureArchive result;

@@ -127,7 +127,8 @@ CREATE TABLE messages (
 );
 CREATE INDEX messages_by_account ON messages (account_id, is_deleted);
 )sql",
-        // 2: the partner exchanges, each the record behind the coupon message it sent.
+        // 2: the partner exchanges, each the record behind the coupon message it sent; the promotion
+        // codes each player has claimed (once each).
         R"sql(
 CREATE TABLE partner_exchanges (
     id INTEGER PRIMARY KEY,
@@ -137,6 +138,12 @@ CREATE TABLE partner_exchanges (
     created_at INTEGER NOT NULL
 );
 CREATE INDEX partner_exchanges_by_account ON partner_exchanges (account_id);
+CREATE TABLE promotion_claims (
+    account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    code TEXT NOT NULL,
+    claimed_at INTEGER NOT NULL,
+    PRIMARY KEY (account_id, code)
+);
 )sql",
     };
     return kMigrations;

@@ -123,8 +123,11 @@ TEST_F(ShippedAssetsTest, ShopsAndMessageSendersGoByTheirPartnerFilesNames) {
     };
     ASSERT_FALSE(catalog.partners.empty());
     for (const auto& company : catalog.partners) EXPECT_EQ(company.name, partnerName(company.id)) << company.id;
-    ASSERT_FALSE(catalog.newAccount.messages.empty());
-    for (const auto& message : catalog.newAccount.messages)
+    std::vector<MessageTemplate> messages = catalog.newAccount.messages;
+    for (const auto& code : catalog.promotionCodes)
+        messages.insert(messages.end(), code.messages.begin(), code.messages.end());
+    ASSERT_GT(messages.size(), catalog.newAccount.messages.size());
+    for (const auto& message : messages)
         EXPECT_EQ(message.companyName, partnerName(message.companyId)) << message.companyId;
 }
 
