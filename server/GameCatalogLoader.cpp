@@ -256,7 +256,7 @@ void readProgression(const Entry& root, GameCatalog& catalog) {
         prize.id = entry.smallInteger("id", 1);
         prize.name = entry.text("name");
         prize.reward = readReward(entry, "number");
-        prize.weight = entry.smallInteger("weight", 1);
+        prize.weight = entry.smallInteger("weight", 1, 1000000);  // ten of them add up within 32 bits
         catalog.dialPrizes.push_back(prize);
     }
 }

@@ -1,5 +1,6 @@
 // A refused operation: the non-zero reply code and the Traditional Chinese text shown to the player.
 // Thrown by operation handlers; the router turns it into the refusal envelope and rolls back.
+// A refusal the client reads more from (the dial's "not enough diamonds") carries its "data".
 #pragma once
 
 #include <stdexcept>
@@ -20,11 +21,15 @@ enum class RefusalCode : int {
 
 class Refusal : public std::runtime_error {
 public:
-    Refusal(RefusalCode code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    Refusal(RefusalCode code, const std::string& message, std::string data = {})
+        : std::runtime_error(message), code_(code), data_(std::move(data)) {}
     RefusalCode code() const { return code_; }
+    // The reply's "data" as JSON; empty for none.
+    const std::string& data() const { return data_; }
 
 private:
     RefusalCode code_;
+    std::string data_;
 };
 
 }  // namespace farmserver

@@ -20,18 +20,23 @@ std::string successEnvelope(std::int64_t now, const JsonWriter& data) {
     return body;
 }
 
-std::string refusalEnvelope(RefusalCode code, std::string_view message) {
+std::string refusalEnvelope(RefusalCode code, std::string_view message, std::string_view data) {
     JsonWriter writer;
     writer.beginObject();
     writer.integer("code", static_cast<int>(code));
     writer.text("message", message);
+    if (!data.empty()) {
+        writer.key("data");
+        writer.rawValue(data);
+    }
     writer.endObject();
     return writer.str();
 }
 
-RoutedReply refusalReply(RefusalCode code, std::string_view message, std::int64_t playerId = 0) {
+RoutedReply refusalReply(RefusalCode code, std::string_view message, std::int64_t playerId = 0,
+                         std::string_view data = {}) {
     RoutedReply reply;
-    reply.body = refusalEnvelope(code, message);
+    reply.body = refusalEnvelope(code, message, data);
     reply.code = static_cast<int>(code);
     reply.playerId = playerId;
     return reply;
@@ -106,7 +111,7 @@ RoutedReply Router::runOperation(const Route& route, const FormFields& form, std
     try {
         runHandler(route, operation);
     } catch (const Refusal& refusal) {
-        return refusalReply(refusal.code(), refusal.what(), operation.playerId);
+        return refusalReply(refusal.code(), refusal.what(), operation.playerId, refusal.data());
     } catch (const std::exception& error) {
         // The failed transaction was rolled back; the cause goes to the log line, never to the player.
         RoutedReply fault = refusalReply(RefusalCode::ServerFault, kServerFaultText, operation.playerId);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace farmserver::testing {
 
 class PlayerFixture : public ::testing::Test {
 protected:
+    PlayerFixture() : PlayerFixture({}) {}
+    // `adjust` changes the server's configuration; the scratch folder exists by then.
+    explicit PlayerFixture(const std::function<void(ServerConfig&)>& adjust)
+        : server(folder.file("farm.db"), adjust), player(server.quickRegister()) {}
+
     // POSTs the action's own fields, then the session fields and the access key, as the client
     // sends an action (with the session fields it appends where a body lacks them).
     rapidjson::Document act(const std::string& path, const std::string& fields = "");
@@ -38,8 +44,8 @@ protected:
     std::string snapshot();
 
     ScratchFolder folder;
-    TestServer server{folder.file("farm.db")};
-    TestPlayer player = server.quickRegister();
+    TestServer server;
+    TestPlayer player;
 };
 
 }  // namespace farmserver::testing

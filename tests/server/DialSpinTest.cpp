@@ -1,0 +1,135 @@
+// The lucky dial: a spin costs the diamonds, draws one of the ten slots and grants exactly the
+// prize the list shows for it; too few diamonds answer code 2 with the diamonds held.
+#include "server/DialOperations.h"
+#include "server/PlayerFixture.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace farmserver::testing {
+namespace {
+
+struct Prize {
+    std::string type, number, itemId;
+};
+
+class DialSpinTest : public PlayerFixture {
+protected:
+    using PlayerFixture::PlayerFixture;
+
+    std::map<std::string, Prize> prizeList() {
+        std::map<std::string, Prize> prizes;
+        const auto reply = server.api("Prize/getPriceList", std::string("pky=") + TestServer::kAccessKey);
+        for (const auto& prize : reply["data"].GetArray()) {
+            prizes[prize["p_id"].GetString()] = {prize["p_type"].GetString(), prize["p_number"].GetString(),
+                                                 prize["p_itemID"].IsNull() ? "null" : prize["p_itemID"].GetString()};
+        }
+        return prizes;
+    }
+    void setDiamonds(int diamonds) {
+        sql("UPDATE accounts SET diamonds = " + std::to_string(diamonds) + " WHERE id = ?1");
+    }
+};
+
+TEST_F(DialSpinTest, EachSpinCostsFiveDiamondsAndGrantsTheSlotItLandsOn) {
+    const auto prizes = prizeList();
+    ASSERT_EQ(prizes.size(), 10u);
+    setDiamonds(500);
+    std::map<std::pair<int, int>, std::int64_t> expectedStock;  // kind and item of the stock prizes
+    for (const auto& [slot, prize] : prizes) {
+        if (prize.itemId == "null") continue;
+        const std::pair<int, int> item{std::stoi(prize.type), std::stoi(prize.itemId)};
+        expectedStock[item] = stock(item.first, item.second);
+    }
+    for (int spin = 0; spin < 30; ++spin) {
+        SCOPED_TRACE(spin);
+        const std::int64_t coinsBefore = coins(), diamondsBefore = diamonds();
+        const auto reply = act("Prize/getPrice_s");
+        ASSERT_EQ(codeOf(reply), 0) << messageOf(reply);
+        const auto& data = reply["data"];
+        const auto slot = prizes.find(data["p_id"].GetString());
+        ASSERT_NE(slot, prizes.end()) << "one of the ten slots";
+        const Prize& prize = slot->second;
+        EXPECT_EQ(data["p_type"].GetString(), prize.type);
+        EXPECT_EQ(data["p_number"].GetString(), prize.number);
+        EXPECT_EQ(data["p_itemID"].IsNull() ? "null" : data["p_itemID"].GetString(), prize.itemId);
+        const std::int64_t number = std::stoll(prize.number);
+        EXPECT_EQ(coins() - coinsBefore, prize.type == "8" ? number : 0);
+        EXPECT_EQ(diamonds() - diamondsBefore, -5 + (prize.type == "9" ? number : 0));
+        EXPECT_EQ(std::stoll(data["p_remain_diamond"].GetString()), diamonds()) << "after the cost and the prize";
+        if (prize.itemId != "null") expectedStock[{std::stoi(prize.type), std::stoi(prize.itemId)}] += number;
+    }
+    for (const auto& [item, quantity] : expectedStock) {
+        EXPECT_EQ(stock(item.first, item.second), quantity) << "kind " << item.first << " item " << item.second;
+    }
+}
+
+TEST_F(DialSpinTest, TooFewDiamondsAnswerCodeTwoWithTheDiamondsHeld) {
+    setDiamonds(4);
+    const std::string before = snapshot();
+    const auto reply = act("Prize/getPrice_s");
+    EXPECT_EQ(codeOf(reply), 2);
+    EXPECT_EQ(messageOf(reply), "鑽石不足");
+    EXPECT_STREQ(reply["data"]["p_remain_diamond"].GetString(), "4");
+    EXPECT_EQ(snapshot(), before);
+
+    setDiamonds(5);
+    const auto exact = act("Prize/getPrice_s");
+    EXPECT_EQ(codeOf(exact), 0) << "exactly the cost is enough";
+    EXPECT_GE(diamonds(), 0);
+}
+
+TEST(DialDraw, EachPrizeHoldsAsManyTicketsAsItsWeight) {
+    std::vector<DialPrizeInfo> prizes(3);
+    for (int slot = 0; slot < 3; ++slot) prizes[static_cast<std::size_t>(slot)].id = slot + 1;
+    prizes[0].weight = 3;
+    prizes[1].weight = 1;
+    prizes[2].weight = 2;
+    const std::vector<std::pair<std::uint32_t, int>> cases = {{0, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}};
+    for (const auto& [ticket, slot] : cases) {
+        EXPECT_EQ(DialOperations::prizeForTicket(prizes, ticket).id, slot) << "ticket " << ticket;
+    }
+}
+
+// The shipped data with every diamond prize turned into coins, so that a spin can never pay
+// for another one.
+void writeDataWithoutDiamondPrizes(const std::string& path) {
+    std::ifstream shipped(FARM_SERVER_DATA_FILE, std::ios::binary);
+    std::ostringstream text;
+    text << shipped.rdbuf();
+    rapidjson::Document data;
+    data.Parse(text.str().c_str());
+    for (auto& prize : data["dial_prizes"].GetArray()) {
+        if (prize["type"].GetInt() == 9) prize["type"].SetInt(8);
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    data.Accept(writer);
+    std::ofstream(path, std::ios::binary) << out.GetString();
+}
+
+class DialWithoutDiamondPrizesTest : public DialSpinTest {
+protected:
+    DialWithoutDiamondPrizesTest()
+        : DialSpinTest([](ServerConfig& config) {
+              config.dataFilePath = std::filesystem::path(config.databasePath).replace_filename("game.json").string();
+              writeDataWithoutDiamondPrizes(config.dataFilePath);
+          }) {}
+};
+
+TEST_F(DialWithoutDiamondPrizesTest, TwentyParallelSpinsWithTwentyDiamondsSpinFourTimes) {
+    ASSERT_EQ(diamonds(), 20);
+    const auto codes = actAtOnce("Prize/getPrice_s", "", 20);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 4);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 16);
+    EXPECT_EQ(diamonds(), 0);
+}
+
+}  // namespace
+}  // namespace farmserver::testing
