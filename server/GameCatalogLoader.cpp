@@ -3,6 +3,7 @@
 #include "server/GameCatalogLoader.h"
 
 #include "server/ResearchEffects.h"
+#include "server/TextRules.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -15,6 +16,10 @@
 
 namespace farmserver {
 namespace {
+
+// A notice card (560 units wide) holds four lines of 18-unit text, which the client never wraps.
+constexpr std::size_t kNoticeLines = 4;
+constexpr std::size_t kNoticeLineCharacters = 28;
 
 // [SECTION] Typed reads with the entry's path in every error.
 class Entry {
@@ -302,7 +307,14 @@ void readPartnersAndNotices(const Entry& root, GameCatalog& catalog) {
         AnnouncementInfo notice;
         notice.title = entry.text("title");
         notice.subtitle = entry.optionalText("subtitle");
-        for (const Entry& line : entry.list("lines")) notice.lines.push_back(line.textValue());
+        for (const Entry& line : entry.list("lines")) {
+            notice.lines.push_back(line.textValue());
+            const auto length = TextRules::cleanLength(notice.lines.back());
+            if (!length || *length > kNoticeLineCharacters) {
+                line.fail("a notice line is at most " + std::to_string(kNoticeLineCharacters) + " characters");
+            }
+        }
+        if (notice.lines.size() > kNoticeLines) entry.fail("a notice card holds at most 4 lines");
         catalog.announcements.push_back(notice);
     }
 }
@@ -405,8 +417,12 @@ private:
         for (std::size_t i = 0; i < catalog_.grades.size(); ++i) {
             if (catalog_.grades[i].grade != static_cast<int>(i) + 1) fail("grades must run 1, 2, 3, ... in order");
         }
-        if (catalog_.newAccount.grade > static_cast<int>(catalog_.grades.size())) {
-            fail("a new account's grade has no grade row");
+        const auto lastGrade = static_cast<int>(catalog_.grades.size());
+        if (catalog_.newAccount.grade > lastGrade) fail("a new account's grade has no grade row");
+        for (const StartingPlot& plot : catalog_.newAccount.plots) {
+            if (plot.unlockGrade && *plot.unlockGrade > lastGrade) {
+                fail("a plot unlocks at grade " + std::to_string(*plot.unlockGrade) + ", past the last grade");
+            }
         }
     }
 

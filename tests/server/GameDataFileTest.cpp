@@ -203,6 +203,20 @@ TEST(GameDataLoader, RefusesADataFileThatBreaksARule) {
         {"a code granting an unknown item",
          [](rapidjson::Document& d) { setInt(d["promotion_codes"][0]["rewards"][1]["item_id"], 40); },
          "promotion code ZKTRQB7 names an unknown item"},
+        {"a plot that unlocks past the last grade",
+         [](rapidjson::Document& d) { setInt(d["new_account"]["plots"][14]["unlock_grade"], 21); },
+         "a plot unlocks at grade 21, past the last grade"},
+        {"a notice line too long for its card",
+         [](rapidjson::Document& d) {
+             d["announcements"][0]["lines"][0].SetString("每天登入都能領取簽到獎勵，連續簽到七天還能領到更多鑽石喔！");
+         },
+         "$.announcements[0].lines[0]: a notice line is at most 28 characters"},
+        {"five notice lines",
+         [](rapidjson::Document& d) {
+             auto& lines = d["announcements"][0]["lines"];
+             while (lines.Size() < 5) lines.PushBack("祝您遊戲愉快！", d.GetAllocator());
+         },
+         "$.announcements[0]: a notice card holds at most 4 lines"},
         {"fourteen plots", [](rapidjson::Document& d) { d["new_account"]["plots"].PopBack(); }, "exactly 15 plots"},
         {"a locked plot that never opens",
          [](rapidjson::Document& d) { d["new_account"]["plots"][14].RemoveMember("unlock_grade"); },
