@@ -253,6 +253,31 @@ std::vector<RouteCase> routeCases() {
           {"data[].p_number", S},
           {"data[].p_type", S},
           {"data[].p_itemID", SN}}},
+        {"Research/upgrade_research",
+         "user_id={uid}&research_id=2&pky={pky}&sess_key={sess_key}",
+         {{"data.user_id", S}, {"data.research_id", S}, {"data.level", I}, {"data.gold", S}, {"data.diamond", S}}},
+        {"task/claim_task_s", "user_id={uid}&task_id=21&sess_key={sess_key}&pky={pky}", {{"data", O}}},
+        {"user/claimsigninreward_s", player, {{"data", O}}},
+        {"Message/mark_exchange_message_deleted_status",
+         "message_id={message_id}&is_deleted=1&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"data", O}}},
+        {"Message/mark_exchange_message_read_status",
+         "message_id={message_id}&is_read=1&pky={pky}&user_id={uid}&sess_key={sess_key}",
+         {{"data", O}}},
+        {"Ame/exchange_item_s",
+         "user_id={uid}&item_id=2&quantity=1&sess_key={sess_key}&pky={pky}",
+         {{"data.id", S}, {"data.ame_point", S}}},
+        {"promotion/claim_promotion_code_s",
+         "user_id={uid}&sess_key={sess_key}&code=ZKTRQB7&pky={pky}",
+         {{"data.type", T}}},
+        {"Prize/getPrice_s",
+         player,
+         {{"message", I},
+          {"data.p_id", S},
+          {"data.p_type", S},
+          {"data.p_number", S},
+          {"data.p_itemID", SN},
+          {"data.p_remain_diamond", S}}},
     };
 }
 
@@ -267,9 +292,10 @@ std::string fill(std::string text, const std::map<std::string, std::string>& con
 }
 
 // Rows the new account does not have yet: a growing crop, a production, harvest and factory stock.
-void addPlayerState(const std::string& databasePath, std::int64_t playerId, std::int64_t now) {
+// Answers the id of the player's welcome message.
+std::int64_t addPlayerState(const std::string& databasePath, std::int64_t playerId, std::int64_t now) {
     Database database(databasePath);
-    database.transaction([&](Transaction& tx) {
+    return database.transaction([&](Transaction& tx) {
         tx.prepare("UPDATE plots SET state = 5 WHERE account_id = ?1 AND field = 1").bind(1, playerId).run();
         tx.prepare(
               "INSERT INTO plantings (account_id, plot_id, seed_id, fertiliser_id, planted_at, mature_at) "
@@ -287,6 +313,9 @@ void addPlayerState(const std::string& databasePath, std::int64_t playerId, std:
                 .bind(2, static_cast<std::int64_t>(kind))
                 .run();
         }
+        Statement welcome = tx.prepare("SELECT MIN(id) FROM messages WHERE account_id = ?1");
+        welcome.bind(1, playerId);
+        return welcome.step() ? welcome.integer(0) : std::int64_t{0};
     });
 }
 
@@ -309,12 +338,13 @@ TEST(RouteReplies, EveryRouteAnswersWithTheMembersAndTypesTheClientReads) {
     ScratchFolder folder;
     TestServer server(folder.file("farm.db"));
     const TestPlayer player = server.quickRegister();
-    addPlayerState(folder.file("farm.db"), player.id, server.now());
+    const std::int64_t welcomeMessage = addPlayerState(folder.file("farm.db"), player.id, server.now());
     std::map<std::string, std::string> context = {{"pky", TestServer::kAccessKey},
                                                   {"uid", std::to_string(player.id)},
                                                   {"sess_key", player.sessKey},
                                                   {"user", player.username},
-                                                  {"pass", player.password}};
+                                                  {"pass", player.password},
+                                                  {"message_id", std::to_string(welcomeMessage)}};
 
     expectRouteShapes(server, routeCases(), context);
 }

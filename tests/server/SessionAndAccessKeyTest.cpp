@@ -38,6 +38,14 @@ std::vector<PlayerRoute> playerRoutes() {
         {"User/addGold", "uid={uid}&glodN=320"},
         {"Make/start_product_process_s", "product_id=2&" + key},
         {"Make/claim_done_process", "process_id=1&" + key},
+        {"Research/upgrade_research", "research_id=2&" + key},
+        {"task/claim_task_s", "task_id=21&" + key},
+        {"user/claimsigninreward_s", key},
+        {"Message/mark_exchange_message_read_status", "message_id=1&is_read=1&" + key},
+        {"Message/mark_exchange_message_deleted_status", "message_id=1&is_deleted=1&" + key},
+        {"Ame/exchange_item_s", "item_id=2&quantity=1&" + key},
+        {"promotion/claim_promotion_code_s", "code=ZKTRQB7&" + key},
+        {"Prize/getPrice_s", key},
     };
 }
 
@@ -159,7 +167,15 @@ TEST(AccessKey, EveryRouteThatCarriesTheKeyRefusesAWrongOrMissingOne) {
                                                  "Message/get_exchange_message_s",
                                                  "Ame/get_item_list",
                                                  "ame/getCompanysInfo",
-                                                 "Prize/getPriceList"};
+                                                 "Prize/getPriceList",
+                                                 "Research/upgrade_research",
+                                                 "task/claim_task_s",
+                                                 "user/claimsigninreward_s",
+                                                 "Message/mark_exchange_message_read_status",
+                                                 "Message/mark_exchange_message_deleted_status",
+                                                 "Ame/exchange_item_s",
+                                                 "promotion/claim_promotion_code_s",
+                                                 "Prize/getPrice_s"};
     const TestPlayer player = server.quickRegister();
     for (const std::string& path : keyedPaths) {
         for (const std::string key : {"pky=AAAAAAAAAAAAAAA&", "pky=&", "pky=qwzkplvbnxjytcd&", ""}) {
