@@ -6,7 +6,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -125,9 +124,7 @@ protected:
 
 TEST_F(DialWithoutDiamondPrizesTest, TwentyParallelSpinsWithTwentyDiamondsSpinFourTimes) {
     ASSERT_EQ(diamonds(), 20);
-    const auto codes = actAtOnce("Prize/getPrice_s", "", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 4);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 2), 16);
+    EXPECT_EQ(actAtOnce("Prize/getPrice_s", "", 20), (std::map<int, int>{{0, 4}, {2, 16}}));
     EXPECT_EQ(diamonds(), 0);
 }
 

@@ -2,7 +2,8 @@
 // the new points answered, and nothing taken when any criterion is short.
 #include "server/PlayerFixture.h"
 
-#include <algorithm>
+#include <map>
+
 #include <functional>
 #include <regex>
 
@@ -102,9 +103,7 @@ TEST_F(PartnerExchangeTest, RefusalsTakeNothing) {
 TEST_F(PartnerExchangeTest, TwentyParallelExchangesNeverOverspendThePoints) {
     setPoints(40);  // item 10 costs 40 plant essence: enough for one
     const std::int64_t messagesBefore = messageCount();
-    const auto codes = actAtOnce("Ame/exchange_item_s", "item_id=10&quantity=1", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 19);
+    EXPECT_EQ(actAtOnce("Ame/exchange_item_s", "item_id=10&quantity=1", 20), (std::map<int, int>{{0, 1}, {1, 19}}));
     EXPECT_EQ(amePoints(), 0);
     EXPECT_EQ(messageCount(), messagesBefore + 1);
 }

@@ -47,7 +47,7 @@ std::string PlayerFixture::messageOf(const rapidjson::Document& reply) {
                                                                                          : std::string();
 }
 
-std::vector<int> PlayerFixture::actAtOnce(const std::string& path, const std::string& fields, int count) {
+std::map<int, int> PlayerFixture::actAtOnce(const std::string& path, const std::string& fields, int count) {
     const std::string body = fields + "&" + TestServer::sessionFields(player) + "&pky=" + TestServer::kAccessKey;
     std::vector<int> codes(static_cast<std::size_t>(count), -1);
     std::latch ready(count);
@@ -66,7 +66,9 @@ std::vector<int> PlayerFixture::actAtOnce(const std::string& path, const std::st
         });
     }
     for (std::thread& sender : senders) sender.join();
-    return codes;
+    std::map<int, int> tally;
+    for (const int code : codes) ++tally[code];
+    return tally;
 }
 
 void PlayerFixture::sql(const std::string& statement) {

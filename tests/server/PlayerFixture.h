@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ protected:
     rapidjson::Document act(const std::string& path, const std::string& fields = "");
     static int codeOf(const rapidjson::Document& reply);
     static std::string messageOf(const rapidjson::Document& reply);
-    // The same action sent `count` times at once, each on its own connection: the reply codes.
-    std::vector<int> actAtOnce(const std::string& path, const std::string& fields, int count);
+    // The same action sent `count` times at once, each on its own connection: how many replies
+    // had each code (-1 for no reply).
+    std::map<int, int> actAtOnce(const std::string& path, const std::string& fields, int count);
 
     // Runs SQL with ?1 bound to the player's id.
     void sql(const std::string& statement);

@@ -2,7 +2,7 @@
 // messages once per player; a wrong code and a used one get the same Traditional Chinese refusal.
 #include "server/PlayerFixture.h"
 
-#include <algorithm>
+#include <map>
 
 namespace farmserver::testing {
 namespace {
@@ -74,9 +74,8 @@ TEST_F(PromotionCodeTest, EachPlayerClaimsACodeOnce) {
 
 TEST_F(PromotionCodeTest, TwentyParallelClaimsGrantOnce) {
     const std::int64_t diamondsBefore = diamonds();
-    const auto codes = actAtOnce("promotion/claim_promotion_code_s", "code=HAPPYFARM", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 19);
+    EXPECT_EQ(actAtOnce("promotion/claim_promotion_code_s", "code=HAPPYFARM", 20),
+              (std::map<int, int>{{0, 1}, {1, 19}}));
     EXPECT_EQ(diamonds(), diamondsBefore + 5);
 }
 

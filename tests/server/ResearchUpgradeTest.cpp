@@ -2,7 +2,7 @@
 // last, the reply's totals, and nothing changed by a refusal.
 #include "server/PlayerFixture.h"
 
-#include <algorithm>
+#include <map>
 
 namespace farmserver::testing {
 namespace {
@@ -74,9 +74,7 @@ TEST_F(ResearchUpgradeTest, RefusalsChangeNothing) {
 
 TEST_F(ResearchUpgradeTest, ParallelUpgradesPayEachLevelOnce) {
     sql("UPDATE accounts SET coins = 1900 WHERE id = ?1");  // levels 1 to 3 of growth: 300 + 600 + 1000
-    const auto codes = actAtOnce("Research/upgrade_research", "research_id=2", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 3);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 17);
+    EXPECT_EQ(actAtOnce("Research/upgrade_research", "research_id=2", 20), (std::map<int, int>{{0, 3}, {1, 17}}));
     EXPECT_EQ(level(2), 3);
     EXPECT_EQ(coins(), 0);
 }

@@ -2,7 +2,6 @@
 // shows, the count going on after day 7 and starting again after a missed day.
 #include "server/PlayerFixture.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
 
@@ -70,9 +69,7 @@ TEST_F(SignInClaimTest, TheRewardFollowsTheConsecutiveDays) {
 
 TEST_F(SignInClaimTest, TwentyParallelClaimsGrantOnce) {
     const std::int64_t coinsBefore = coins();
-    const auto codes = actAtOnce("user/claimsigninreward_s", "", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 19);
+    EXPECT_EQ(actAtOnce("user/claimsigninreward_s", "", 20), (std::map<int, int>{{0, 1}, {1, 19}}));
     EXPECT_EQ(coins(), coinsBefore + 100);
 }
 

@@ -2,7 +2,6 @@
 // the client credits it, the chain's next task started, and a daily task restarted at midnight.
 #include "server/PlayerFixture.h"
 
-#include <algorithm>
 #include <map>
 
 namespace farmserver::testing {
@@ -97,9 +96,7 @@ TEST_F(TaskClaimTest, ADailyTaskFinishedBeforeMidnightRestartsUnclaimed) {
 
 TEST_F(TaskClaimTest, TwentyParallelClaimsGrantOnce) {
     const std::int64_t coinsBefore = coins();
-    const auto codes = actAtOnce("task/claim_task_s", "task_id=21", 20);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 19);
+    EXPECT_EQ(actAtOnce("task/claim_task_s", "task_id=21", 20), (std::map<int, int>{{0, 1}, {1, 19}}));
     EXPECT_EQ(coins(), coinsBefore + 50);
 }
 

@@ -97,24 +97,41 @@ TEST_F(TaskListTest, DailiesRestartAtTheDayChangeUnderTheSameRowIds) {
     EXPECT_EQ(progressOf(server, player).at(21).current, 1);
 }
 
-TEST(TaskProgressStore, CountsMatchingJobsUpToTheirGoals) {
+// The store on its own: a new player in an in-memory database, the day given by each call.
+class TaskProgressStoreTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kDay = 20000;
+
+    template <class Work>
+    void withNewPlayer(Work&& work) {
+        database.transaction([&](Transaction& tx) {
+            const std::int64_t id =
+                NewPlayerSetup::create(tx, catalog, "counter", PasswordHasher(1).store("pw"), true, kDay * 86400);
+            TaskProgressStore tasks(tx, catalog);
+            tasks.startCurrent(id, kDay);
+            work(tx, tasks, id);
+        });
+    }
+    static std::map<int, std::int64_t> currentByTask(TaskProgressStore& tasks, std::int64_t id, std::int64_t day) {
+        std::map<int, std::int64_t> current;
+        for (const TaskProgressRow& row : tasks.listShown(id, day)) current[row.taskId] = row.current;
+        return current;
+    }
+
     const GameCatalog catalog = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE);
-    Database database(":memory:");
-    const std::int64_t day = 20000;
-    database.transaction([&](Transaction& tx) {
-        const std::int64_t id =
-            NewPlayerSetup::create(tx, catalog, "counter", PasswordHasher(1).store("pw"), true, day * 86400);
-        TaskProgressStore tasks(tx, catalog);
-        tasks.startCurrent(id, day);
+    Database database{":memory:"};
+};
+
+TEST_F(TaskProgressStoreTest, CountsMatchingJobsUpToTheirGoals) {
+    withNewPlayer([](Transaction& tx, TaskProgressStore& tasks, std::int64_t id) {
         tx.prepare("INSERT INTO task_progress (account_id, task_id, target_quantity) VALUES (?1, 2, 1)")
             .bind(1, id)
             .run();
-        tasks.record(id, "harvest", 3, 7, day);      // seven crops of seed 3
-        tasks.record(id, "harvest", 1, 1, day);      // one of seed 1
-        tasks.record(id, "produce", 0, 1, day - 1);  // counted against yesterday: today's rows are not listed then
+        tasks.record(id, "harvest", 3, 7, kDay);      // seven crops of seed 3
+        tasks.record(id, "harvest", 1, 1, kDay);      // one of seed 1
+        tasks.record(id, "produce", 0, 1, kDay - 1);  // counted against yesterday: today's rows are not listed then
 
-        std::map<int, std::int64_t> current;
-        for (const TaskProgressRow& row : tasks.listShown(id, day)) current[row.taskId] = row.current;
+        const auto current = currentByTask(tasks, id, kDay);
         EXPECT_EQ(current.at(22), 5) << "any harvest counts, and the count stops at the goal";
         EXPECT_EQ(current.at(2), 1) << "only seed 1 counts for this task";
         EXPECT_EQ(current.at(23), 0);
@@ -122,22 +139,12 @@ TEST(TaskProgressStore, CountsMatchingJobsUpToTheirGoals) {
     });
 }
 
-TEST(TaskProgressStore, AnActionAfterMidnightCountsTowardsTheNewDaysDailies) {
-    const GameCatalog catalog = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE);
-    Database database(":memory:");
-    const std::int64_t day = 20000;
-    database.transaction([&](Transaction& tx) {
-        const std::int64_t id =
-            NewPlayerSetup::create(tx, catalog, "night owl", PasswordHasher(1).store("pw"), true, day * 86400);
-        TaskProgressStore tasks(tx, catalog);
-        tasks.startCurrent(id, day);
-        tasks.record(id, "harvest", 1, 4, day);
-        tasks.record(id, "harvest", 1, 1, day + 1);  // no login or task list in between
-        tasks.record(id, "harvest", 1, 9, day);      // a clock that went back never reopens yesterday
-
-        std::map<int, std::int64_t> current;
-        for (const TaskProgressRow& row : tasks.listShown(id, day + 1)) current[row.taskId] = row.current;
-        EXPECT_EQ(current.at(22), 1);
+TEST_F(TaskProgressStoreTest, AnActionAfterMidnightCountsTowardsTheNewDaysDailies) {
+    withNewPlayer([](Transaction&, TaskProgressStore& tasks, std::int64_t id) {
+        tasks.record(id, "harvest", 1, 4, kDay);
+        tasks.record(id, "harvest", 1, 1, kDay + 1);  // no login or task list in between
+        tasks.record(id, "harvest", 1, 9, kDay);      // a clock that went back never reopens yesterday
+        EXPECT_EQ(currentByTask(tasks, id, kDay + 1).at(22), 1);
     });
 }
 
