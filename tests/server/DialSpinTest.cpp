@@ -1,7 +1,7 @@
 // The lucky dial: a spin costs the diamonds, draws one of the ten slots and grants exactly the
 // prize the list shows for it; too few diamonds answer code 2 with the diamonds held.
 #include "server/DialOperations.h"
-#include "server/PlayerFixture.h"
+#include "server/PlayerActionTest.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -18,9 +18,9 @@ struct Prize {
     std::string type, number, itemId;
 };
 
-class DialSpinTest : public PlayerFixture {
+class DialSpinTest : public PlayerActionTest {
 protected:
-    using PlayerFixture::PlayerFixture;
+    using PlayerActionTest::PlayerActionTest;
 
     std::map<std::string, Prize> prizeList() {
         std::map<std::string, Prize> prizes;
@@ -44,13 +44,13 @@ TEST_F(DialSpinTest, EachSpinCostsFiveDiamondsAndGrantsTheSlotItLandsOn) {
     for (const auto& [slot, prize] : prizes) {
         if (prize.itemId == "null") continue;
         const std::pair<int, int> item{std::stoi(prize.type), std::stoi(prize.itemId)};
-        expectedStock[item] = stock(item.first, item.second);
+        expectedStock[item] = held(item.first, item.second);
     }
     for (int spin = 0; spin < 30; ++spin) {
         SCOPED_TRACE(spin);
         const std::int64_t coinsBefore = coins(), diamondsBefore = diamonds();
-        const auto reply = act("Prize/getPrice_s");
-        ASSERT_EQ(codeOf(reply), 0) << messageOf(reply);
+        const auto reply = act("Prize/getPrice_s", kKey);
+        expectSuccess(reply);
         const auto& data = reply["data"];
         const auto slot = prizes.find(data["p_id"].GetString());
         ASSERT_NE(slot, prizes.end()) << "one of the ten slots";
@@ -65,22 +65,21 @@ TEST_F(DialSpinTest, EachSpinCostsFiveDiamondsAndGrantsTheSlotItLandsOn) {
         if (prize.itemId != "null") expectedStock[{std::stoi(prize.type), std::stoi(prize.itemId)}] += number;
     }
     for (const auto& [item, quantity] : expectedStock) {
-        EXPECT_EQ(stock(item.first, item.second), quantity) << "kind " << item.first << " item " << item.second;
+        EXPECT_EQ(held(item.first, item.second), quantity) << "kind " << item.first << " item " << item.second;
     }
 }
 
 TEST_F(DialSpinTest, TooFewDiamondsAnswerCodeTwoWithTheDiamondsHeld) {
     setDiamonds(4);
-    const std::string before = snapshot();
-    const auto reply = act("Prize/getPrice_s");
-    EXPECT_EQ(codeOf(reply), 2);
-    EXPECT_EQ(messageOf(reply), "鑽石不足");
+    const std::string before = state();
+    const auto reply = act("Prize/getPrice_s", kKey);
+    EXPECT_EQ(reply["code"].GetInt(), 2);
+    EXPECT_STREQ(reply["message"].GetString(), "鑽石不足");
     EXPECT_STREQ(reply["data"]["p_remain_diamond"].GetString(), "4");
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     setDiamonds(5);
-    const auto exact = act("Prize/getPrice_s");
-    EXPECT_EQ(codeOf(exact), 0) << "exactly the cost is enough";
+    expectSuccess(act("Prize/getPrice_s", kKey));  // exactly the cost is enough
     EXPECT_GE(diamonds(), 0);
 }
 
@@ -124,7 +123,7 @@ protected:
 
 TEST_F(DialWithoutDiamondPrizesTest, TwentyParallelSpinsWithTwentyDiamondsSpinFourTimes) {
     ASSERT_EQ(diamonds(), 20);
-    EXPECT_EQ(actAtOnce("Prize/getPrice_s", "", 20), (std::map<int, int>{{0, 4}, {2, 16}}));
+    EXPECT_EQ(actInParallel("Prize/getPrice_s", kKey, 20), (std::map<int, int>{{0, 4}, {2, 16}}));
     EXPECT_EQ(diamonds(), 0);
 }
 

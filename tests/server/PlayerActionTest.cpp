@@ -15,14 +15,20 @@ struct StateQuery {
     int columns;
 };
 const StateQuery kStateQueries[] = {
-    {"SELECT grade, experience, coins, diamonds, ame_points FROM accounts WHERE id = ?1", 5},
+    {"SELECT grade, experience, coins, diamonds, ame_points, sign_in_streak, last_sign_in_day FROM accounts "
+     "WHERE id = ?1",
+     7},
     {"SELECT id, state, plantings_left FROM plots WHERE account_id = ?1 ORDER BY id", 3},
     {"SELECT id, plot_id, seed_id, fertiliser_id, planted_at, mature_at, pest_state, harvested_at FROM plantings "
      "WHERE account_id = ?1 ORDER BY id",
      8},
     {"SELECT kind, item_id, quantity FROM warehouse WHERE account_id = ?1 ORDER BY kind, item_id", 3},
     {"SELECT id, recipe_id, finish_at, claimed_at FROM productions WHERE account_id = ?1 ORDER BY id", 4},
-    {"SELECT task_id, current_quantity FROM task_progress WHERE account_id = ?1 ORDER BY task_id", 2},
+    {"SELECT task_id, current_quantity, claimed_at, day FROM task_progress WHERE account_id = ?1 ORDER BY task_id", 4},
+    {"SELECT research_id, level FROM research_levels WHERE account_id = ?1 ORDER BY research_id", 2},
+    {"SELECT id, company_id, item_id, is_read, is_deleted FROM messages WHERE account_id = ?1 ORDER BY id", 5},
+    {"SELECT id, item_id FROM partner_exchanges WHERE account_id = ?1 ORDER BY id", 2},
+    {"SELECT code FROM promotion_claims WHERE account_id = ?1 ORDER BY code", 1},
 };
 
 }  // namespace
@@ -33,9 +39,16 @@ rapidjson::Document PlayerActionTest::act(const std::string& path, const std::st
     return actAs(player, path, fields);
 }
 
-rapidjson::Document PlayerActionTest::actAs(const TestPlayer& who, const std::string& path,
-                                            const std::string& fields) {
+rapidjson::Document PlayerActionTest::actAs(const TestPlayer& who, const std::string& path, const std::string& fields) {
     return server.api(path, fields + "&" + TestServer::sessionFields(who));
+}
+
+std::map<int, int> PlayerActionTest::actInParallel(const std::string& path, const std::string& fields, int count) {
+    std::map<int, int> codes;
+    for (const auto& reply : server.apiInParallel(path, fields + "&" + TestServer::sessionFields(player), count)) {
+        ++codes[reply.HasMember("code") && reply["code"].IsInt() ? reply["code"].GetInt() : -1];
+    }
+    return codes;
 }
 
 std::string PlayerActionTest::withNow(std::string statement) const {

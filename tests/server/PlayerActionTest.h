@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,16 @@ class PlayerActionTest : public ::testing::Test {
 protected:
     static const std::string kKey;  // "pky=…"
 
+    PlayerActionTest() : PlayerActionTest(std::function<void(ServerConfig&)>()) {}
+    // `adjust` changes the server's configuration (the scratch folder exists by then).
+    explicit PlayerActionTest(const std::function<void(ServerConfig&)>& adjust)
+        : server(folder.file("farm.db"), adjust), player(server.quickRegister()) {}
+
     // `fields` then "&user_id=…&sess_key=…" of `who` (the fixture's player by default).
     rapidjson::Document act(const std::string& path, const std::string& fields);
     rapidjson::Document actAs(const TestPlayer& who, const std::string& path, const std::string& fields);
+    // The same action as `act` sent `count` times at once: how many replies had each code.
+    std::map<int, int> actInParallel(const std::string& path, const std::string& fields, int count);
 
     // Runs test SQL against the database: ?1 is the player's id, "{now}" the server's time.
     void sql(const std::string& statement);
@@ -38,6 +46,7 @@ protected:
     std::int64_t value(const std::string& statement);
     std::int64_t coins() { return value("SELECT coins FROM accounts WHERE id = ?1"); }
     std::int64_t diamonds() { return value("SELECT diamonds FROM accounts WHERE id = ?1"); }
+    std::int64_t amePoints() { return value("SELECT ame_points FROM accounts WHERE id = ?1"); }
     std::int64_t held(int kind, int itemId);
     // The id of the player's plot on a field (1 to 15).
     std::int64_t plotOnField(int field);
@@ -57,8 +66,8 @@ protected:
     static void expectSuccess(const rapidjson::Document& reply);
 
     ScratchFolder folder;
-    TestServer server{folder.file("farm.db")};
-    TestPlayer player = server.quickRegister();
+    TestServer server;
+    TestPlayer player;
 
 private:
     std::string withNow(std::string statement) const;

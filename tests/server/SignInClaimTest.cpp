@@ -1,39 +1,34 @@
 // Claiming the daily sign-in reward: once a game day, the first item of the day the calendar
 // shows, the count going on after day 7 and starting again after a missed day.
-#include "server/PlayerFixture.h"
+#include "server/PlayerActionTest.h"
 
 #include <array>
-#include <map>
 
 namespace farmserver::testing {
 namespace {
 
-class SignInClaimTest : public PlayerFixture {
+class SignInClaimTest : public PlayerActionTest {
 protected:
     std::int64_t today() const { return (server.now() + 8 * 3600) / 86400; }  // the game's day is UTC+8
-    rapidjson::Document claim() { return act("user/claimsigninreward_s"); }
-    std::string signInField(const char* name) { return act("User/view_s")["data"]["userInfo"][name].GetString(); }
+    rapidjson::Document claim() { return act("user/claimsigninreward_s", kKey); }
+    std::string signInField(const char* name) { return act("User/view_s", kKey)["data"]["userInfo"][name].GetString(); }
 };
 
 TEST_F(SignInClaimTest, TheFirstClaimGrantsDayOneAndTheSecondOfTheDayIsRefused) {
     EXPECT_EQ(signInField("claimed_sign_in_reward"), "0");
     const std::int64_t coinsBefore = coins();
     const auto reply = claim();
-    ASSERT_EQ(codeOf(reply), 0) << messageOf(reply);
+    expectSuccess(reply);
     EXPECT_TRUE(reply["data"].IsObject());
     EXPECT_EQ(coins(), coinsBefore + 100) << "day 1: 100 coins";
     EXPECT_EQ(signInField("claimed_sign_in_reward"), "1");
     EXPECT_EQ(signInField("consecutive_sign_in_day"), "1");
-
-    const std::string after = snapshot();
-    const auto again = claim();
-    EXPECT_EQ(codeOf(again), 1);
-    EXPECT_NE(messageOf(again).find("今天已經簽到過了"), std::string::npos);
-    EXPECT_EQ(snapshot(), after);
+    expectAllRefusedUnchanged("user/claimsigninreward_s",
+                              {{"a second claim the same day", kKey, 1, "今天已經簽到過了，明天再來吧"}});
 
     server.advance(86400);
-    ASSERT_EQ(codeOf(claim()), 0);
-    EXPECT_EQ(stock(1, 1), 5 + 5) << "day 2: five carrot seeds on top of the starting five";
+    expectSuccess(claim());
+    EXPECT_EQ(held(1, 1), 5 + 5) << "day 2: five carrot seeds on top of the starting five";
     EXPECT_EQ(signInField("consecutive_sign_in_day"), "2");
 }
 
@@ -57,19 +52,19 @@ TEST_F(SignInClaimTest, TheRewardFollowsTheConsecutiveDays) {
         sql("UPDATE accounts SET sign_in_streak = " + std::to_string(row.streak) +
             ", last_sign_in_day = " + std::to_string(today() - row.daysSinceLastClaim) + " WHERE id = ?1");
         EXPECT_EQ(signInField("consecutive_sign_in_day"), std::to_string(row.expectedDay)) << "what the client shows";
-        const std::array<std::int64_t, 3> before = {coins(), diamonds(), stock(1, 1)};
-        ASSERT_EQ(codeOf(claim()), 0);
+        const std::array<std::int64_t, 3> before = {coins(), diamonds(), held(1, 1)};
+        expectSuccess(claim());
         const std::array<std::int64_t, 3> expected = grants.at(row.expectedDay);
         EXPECT_EQ(coins() - before[0], expected[0]);
         EXPECT_EQ(diamonds() - before[1], expected[1]);
-        EXPECT_EQ(stock(1, 1) - before[2], expected[2]);
+        EXPECT_EQ(held(1, 1) - before[2], expected[2]);
         EXPECT_EQ(signInField("consecutive_sign_in_day"), std::to_string(row.expectedDay));
     }
 }
 
 TEST_F(SignInClaimTest, TwentyParallelClaimsGrantOnce) {
     const std::int64_t coinsBefore = coins();
-    EXPECT_EQ(actAtOnce("user/claimsigninreward_s", "", 20), (std::map<int, int>{{0, 1}, {1, 19}}));
+    EXPECT_EQ(actInParallel("user/claimsigninreward_s", kKey, 20), (std::map<int, int>{{0, 1}, {1, 19}}));
     EXPECT_EQ(coins(), coinsBefore + 100);
 }
 
