@@ -1,15 +1,11 @@
 // The lucky dial: a spin costs the diamonds, draws one of the ten slots and grants exactly the
 // prize the list shows for it; too few diamonds answer code 2 with the diamonds held.
+#include "server/DataFileVariant.h"
 #include "server/DialOperations.h"
 #include "server/PlayerActionTest.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace farmserver::testing {
 namespace {
@@ -95,29 +91,17 @@ TEST(DialDraw, EachPrizeHoldsAsManyTicketsAsItsWeight) {
     }
 }
 
-// The shipped data with every diamond prize turned into coins, so that a spin can never pay
-// for another one.
-void writeDataWithoutDiamondPrizes(const std::string& path) {
-    std::ifstream shipped(FARM_SERVER_DATA_FILE, std::ios::binary);
-    std::ostringstream text;
-    text << shipped.rdbuf();
-    rapidjson::Document data;
-    data.Parse(text.str().c_str());
-    for (auto& prize : data["dial_prizes"].GetArray()) {
-        if (prize["type"].GetInt() == 9) prize["type"].SetInt(8);
-    }
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    data.Accept(writer);
-    std::ofstream(path, std::ios::binary) << out.GetString();
-}
-
 class DialWithoutDiamondPrizesTest : public DialSpinTest {
 protected:
+    // Every diamond prize turned into coins, so that no spin pays for another.
     DialWithoutDiamondPrizesTest()
         : DialSpinTest([](ServerConfig& config) {
-              config.dataFilePath = std::filesystem::path(config.databasePath).replace_filename("game.json").string();
-              writeDataWithoutDiamondPrizes(config.dataFilePath);
+              const auto path = std::filesystem::path(config.databasePath).replace_filename("game.json");
+              config.dataFilePath = writeDataFileVariant(path.string(), [](rapidjson::Document& data) {
+                  for (auto& prize : data["dial_prizes"].GetArray()) {
+                      if (prize["type"].GetInt() == 9) prize["type"].SetInt(8);
+                  }
+              });
           }) {}
 };
 

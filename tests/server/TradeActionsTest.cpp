@@ -1,14 +1,10 @@
 // Buying in the shop, selling from the warehouse and the coin exchange: prices and rates from the
 // data file only, balances and stock checked, every refusal changing nothing, and a stack never
 // sold twice.
+#include "server/DataFileVariant.h"
 #include "server/PlayerActionTest.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace farmserver::testing {
 namespace {
@@ -159,27 +155,13 @@ TEST_F(TradeActionsTest, ACoinExchangeIsRefusedWithoutChangingAnything) {
                               });
 }
 
-// A data file whose last seed is not on sale.
-std::string dataFileWithoutSeedTwelveOnSale(const ScratchFolder& folder) {
-    std::ifstream shipped(FARM_SERVER_DATA_FILE, std::ios::binary);
-    std::ostringstream text;
-    text << shipped.rdbuf();
-    rapidjson::Document data;
-    data.Parse(text.str().c_str());
-    for (auto& seed : data["seeds"].GetArray()) {
-        if (seed["id"].GetInt() == 12) seed["sellable"].SetBool(false);
-    }
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    data.Accept(writer);
-    const std::string path = folder.file("game.json");
-    std::ofstream(path, std::ios::binary) << out.GetString();
-    return path;
-}
-
 TEST(ShopCatalog, AnItemNotOnSaleCannotBeBought) {
     ScratchFolder folder;
-    const std::string dataFile = dataFileWithoutSeedTwelveOnSale(folder);
+    const std::string dataFile = writeDataFileVariant(folder.file("game.json"), [](rapidjson::Document& data) {
+        for (auto& seed : data["seeds"].GetArray()) {
+            if (seed["id"].GetInt() == 12) seed["sellable"].SetBool(false);  // the last seed, off sale
+        }
+    });
     TestServer server(":memory:", [&](ServerConfig& config) { config.dataFilePath = dataFile; });
     const TestPlayer player = server.quickRegister();
     const std::string session = "user_id=" + std::to_string(player.id);
