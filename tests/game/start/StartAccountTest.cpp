@@ -190,13 +190,15 @@ TEST_F(StartAccountTest, ARefusedAccountForgetsTheCredentialsAtOnceAndTheAlertLe
         EXPECT_NE(alert->shownText(), "");
         EXPECT_EQ(start->getLoadStep(), 0);
         engine::Ptr<engine::Node> oldTree(start->getLoginTree());
+        // Held, so that the new layer cannot take the old one's address once the old one is freed.
+        engine::Ptr<StartLayer> oldStart(start);
 
         size_t sent = sentCount();
         tap(*engine::ui::Widget::seekByName(alert->getTree(), "Button_sure"));
         frames(1);
         auto* fresh = dynamic_cast<StartLayer*>(Global::getInstance()->startLayer);
         ASSERT_NE(fresh, nullptr);
-        EXPECT_NE(fresh, start);
+        EXPECT_NE(fresh, oldStart.get());
         EXPECT_NE(engine::nodeCast<StartScene>(runningScene()), nullptr);
         start = fresh;
         EXPECT_NE(start->getLoginTree(), oldTree.get());
