@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -29,7 +30,8 @@ private:
 };
 
 // Owning handle. Converts to a raw pointer only from an lvalue, so that
-// `Node* n = Node::create();` (a dangling pointer) does not compile.
+// `Node* n = Node::create();` (a dangling pointer) does not compile. Converts implicitly only to a
+// handle of a base class; a handle of a derived class comes from refCast, which checks the object.
 template <class T>
 class Ptr {
 public:
@@ -41,9 +43,11 @@ public:
     Ptr(const Ptr& o) : Ptr(o.p_) {}
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
-    Ptr(const Ptr<U>& o) : Ptr(static_cast<T*>(o.get())) {}
+        requires std::is_convertible_v<U*, T*>
+    Ptr(const Ptr<U>& o) : Ptr(o.get()) {}
     template <class U>
-    Ptr(Ptr<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
+        requires std::is_convertible_v<U*, T*>
+    Ptr(Ptr<U>&& o) noexcept : p_(o.detach()) {}
     ~Ptr() { reset(); }
 
     Ptr& operator=(Ptr o) noexcept {
@@ -70,6 +74,12 @@ public:
 private:
     T* p_ = nullptr;
 };
+
+// The object as a T when it is one (or derives from one), else null; the object is shared, not moved.
+template <class T, class U>
+Ptr<T> refCast(const Ptr<U>& from) {
+    return Ptr<T>(dynamic_cast<T*>(from.get()));
+}
 
 // Creates a reference-counted object and hands back its first owner.
 template <class T, class... Args>
