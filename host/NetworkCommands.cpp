@@ -1,5 +1,6 @@
 // `sent PATH [COUNT]` checks what went out since the start; `hold PATH` keeps requests to PATH from going out, `release` sends them on, `server-stop` stops the
-// embedded server: together they take the server away between a request and its reply.
+// embedded server: together they take the server away between a request and its reply. `drop PATH`
+// loses the next request to PATH as a dead network would.
 #include "host/NetworkCommands.h"
 
 namespace host {
@@ -8,6 +9,11 @@ void addNetworkCommands(ScriptDriver& driver, HostRuntime& runtime) {
     driver.addCommand("hold", "hold PATH", [&runtime](const std::vector<std::string>& a) {
         if (a.size() != 1 || a[0].empty()) return CommandResult{false, "usage: hold PATH", ""};
         runtime.http().hold(a[0]);
+        return CommandResult{};
+    });
+    driver.addCommand("drop", "drop PATH", [&runtime](const std::vector<std::string>& a) {
+        if (a.size() != 1 || a[0].empty()) return CommandResult{false, "usage: drop PATH", ""};
+        runtime.http().drop(a[0]);
         return CommandResult{};
     });
     driver.addCommand("release", "release", [&runtime](const std::vector<std::string>& a) {

@@ -22,12 +22,30 @@ void RecordingHttpClient::send(engine::HttpRequest request) {
         if (handler) handler(response);
         engine::Director::getInstance()->applyPendingScene();
     };
+    if (!dropSuffix_.empty() && endsWith(request.url, dropSuffix_)) {
+        dropSuffix_.clear();
+        dropped_.push_back(std::move(request));
+        return;
+    }
     if (!holdSuffix_.empty() && endsWith(request.url, holdSuffix_)) {
         held_.push_back(std::move(request));
         return;
     }
     inner_.send(std::move(request));
 }
+
+void RecordingHttpClient::deliverCompleted() {
+    std::vector<engine::HttpRequest> dropped;
+    dropped.swap(dropped_);
+    for (engine::HttpRequest& request : dropped) {
+        engine::HttpResponse failed;
+        failed.error = "dropped by the script";
+        if (request.onComplete) request.onComplete(failed);
+    }
+    inner_.deliverCompleted();
+}
+
+void RecordingHttpClient::drop(std::string pathSuffix) { dropSuffix_ = std::move(pathSuffix); }
 
 size_t RecordingHttpClient::countSent(const std::string& pathSuffix) const {
     size_t n = 0;

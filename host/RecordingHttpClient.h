@@ -15,9 +15,9 @@ public:
     explicit RecordingHttpClient(engine::HttpClient& inner) : inner_(inner) {}
 
     void send(engine::HttpRequest request) override;
-    void deliverCompleted() override { inner_.deliverCompleted(); }
+    void deliverCompleted() override;
     bool waitForAll(double seconds) override { return inner_.waitForAll(seconds); }
-    size_t inFlight() const override { return inner_.inFlight() + held_.size(); }
+    size_t inFlight() const override { return inner_.inFlight() + held_.size() + dropped_.size(); }
 
     // The requests sent since the last call, as a JSON array of {method, url, body}.
     std::string takeRequestsJson();
@@ -30,6 +30,9 @@ public:
     void hold(std::string pathSuffix);
     // Sends every held request and stops holding; the number sent.
     size_t release();
+    // The next request whose URL ends with `pathSuffix` fails as on a dead network, delivered with the
+    // next completions; later ones go out again.
+    void drop(std::string pathSuffix);
 
 private:
     struct Sent {
@@ -41,6 +44,8 @@ private:
     std::vector<std::string> history_;  // every URL sent, in order
     std::string holdSuffix_;
     std::vector<engine::HttpRequest> held_;
+    std::string dropSuffix_;
+    std::vector<engine::HttpRequest> dropped_;
 };
 
 }  // namespace host

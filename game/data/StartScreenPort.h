@@ -15,6 +15,9 @@ public:
     virtual void initAnimation() = 0;
     // A quick registration stored the new player.
     virtual void registerSucess() = 0;
+    // A quick registration ended without a player (its token or its account was not had): the start
+    // panel comes back so that the player can try again.
+    virtual void registerFailed() = 0;
     // The terms were accepted: ask for a registration token.
     virtual void ContinueRegister() = 0;
 };

@@ -88,7 +88,10 @@ void LinkSever::request(const Operation& operation, const FormBody& body, ReplyC
     send(apiBaseUrl + operation.path, body.text(),
          [this, &operation, onReply = std::move(onReply)](const engine::HttpResponse* response) {
              ServerReply reply;
-             if (receive(operation, response, reply)) onReply(reply);
+             if (receive(operation, response, reply))
+                 onReply(reply);
+             else if (operation.onFailure)
+                 (this->*operation.onFailure)();
          },
          operation.blocking);
 }

@@ -116,6 +116,9 @@ private:
 
     // Runs on the reply of its operation once the common reply steps have let it through.
     using ReplyHandler = void (LinkSever::*)(const ServerReply& reply);
+    // Runs when the operation did not get through: no reply, a failed transfer, a reply that is not
+    // one, a refusal (after its alert).
+    using FailureHandler = void (LinkSever::*)();
     using ReplyCallback = std::function<void(const ServerReply& reply)>;
     using ResponseCallback = std::function<void(const engine::HttpResponse* response)>;
 
@@ -138,13 +141,15 @@ private:
     };
 
     // One server operation: the handler of its reply, its path under the API base, whether the wait
-    // overlay covers the screen while it runs, what a refusal leads to, and whether it needs "data".
+    // overlay covers the screen while it runs, what a refusal leads to, whether it needs "data", and
+    // what else must happen when it does not get through (most operations: nothing beyond the alerts).
     struct Operation {
         ReplyHandler handler;
         const char* path;
         Blocking blocking = Blocking::No;
         OnRefusal onRefusal = OnRefusal::AlertAndRefresh;
         Data data = Data::Optional;
+        FailureHandler onFailure = nullptr;
     };
 
     LinkSever();
@@ -204,6 +209,8 @@ private:
     void onHttpModifyUserAvatarResponse(const ServerReply& reply);
     void onHttpRegisterTokenResponse(const ServerReply& reply);
     void onHttpFlashRegisterResponse(const ServerReply& reply);
+    // The quick registration stopped short of a player: the start screen offers it again.
+    void registrationFailed();
     // Receives the name and password its request sent.
     void onHttpUserBindResponse(const ServerReply& reply, const std::string& newName, const std::string& newPassword);
     void onHttpBindPhoneResponse(const ServerReply& reply);

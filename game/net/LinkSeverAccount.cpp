@@ -38,8 +38,11 @@ std::span<const LinkSever::Operation> LinkSever::accountOperations() {
         {&LinkSever::onHttpUserInfoResponse, "User/view_s", Blocking::No, OnRefusal::AlertOnly},
         {&LinkSever::onHttpModifyUserNameResponse, "User/addUserNickname", Blocking::Yes},
         {&LinkSever::onHttpModifyUserAvatarResponse, "User/updataHeader", Blocking::Yes},
-        {&LinkSever::onHttpRegisterTokenResponse, "user/requestRegisterToken"},
-        {&LinkSever::onHttpFlashRegisterResponse, "user/flashregister", Blocking::No, OnRefusal::ReturnToStart},
+        // A quick registration that gets no token or no account has the start screen offer it again.
+        {&LinkSever::onHttpRegisterTokenResponse, "user/requestRegisterToken", Blocking::No,
+         OnRefusal::AlertAndRefresh, Data::Required, &LinkSever::registrationFailed},
+        {&LinkSever::onHttpFlashRegisterResponse, "user/flashregister", Blocking::No, OnRefusal::ReturnToStart,
+         Data::Required, &LinkSever::registrationFailed},
         {&LinkSever::onHttpBindPhoneResponse, "user/fireSMSVeriCode_s"},
         {&LinkSever::onHttpVerifyPhoneResponse, "user/confirmSMSVeriCode_s"},
     };
@@ -105,7 +108,6 @@ void LinkSever::onHttpRegisterTokenRequest() {
 }
 
 void LinkSever::onHttpRegisterTokenResponse(const ServerReply& reply) {
-    if (!reply.data()) return;
     onHttpFlashRegisterRequest(json::textMember(*reply.data(), "token"));
 }
 
@@ -116,16 +118,22 @@ void LinkSever::onHttpFlashRegisterRequest(const std::string& token) {
 }
 
 void LinkSever::onHttpFlashRegisterResponse(const ServerReply& reply) {
-    if (!reply.data()) return;
     const rapidjson::Value& data = *reply.data();
     std::shared_ptr<UserData> user = UserData::fromFlashRegisterReply(data);
-    if (!user) return;
+    if (!user) {
+        registrationFailed();
+        return;
+    }
     storeServerTimeOffset(*user, serverTimeOf(reply));
     LocationGameData* local = LocationGameData::getInstance();
     local->setUserName(json::textMember(data, "u_username"));
     local->setUserPassword(json::textMember(data, "pre_password"));
     local->setFristLogin();
     store()->registerData(user);
+}
+
+void LinkSever::registrationFailed() {
+    if (StartScreenPort* start = startScreen()) start->registerFailed();
 }
 
 // [SECTION] player record

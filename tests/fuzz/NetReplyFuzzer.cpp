@@ -38,6 +38,7 @@ public:
     void enterLoadLayer() override {}
     void initAnimation() override {}
     void registerSucess() override {}
+    void registerFailed() override {}
     void ContinueRegister() override {}
 };
 

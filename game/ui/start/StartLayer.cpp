@@ -366,10 +366,17 @@ void StartLayer::RegisterBack(Widget*, TouchEventType event) {
 
 void StartLayer::ContinueRegister() {
     // As with a login: the load panel stands in for the start panel while the registration is on
-    // its way, so the terms cannot be accepted twice and two accounts made.
+    // its way, so the terms cannot be accepted twice and two accounts made; registerFailed brings the
+    // start panel back when no account came of it.
     setShown(startPanel, false);
     setShown(loadPanel, true);
     LinkSever::getInstance()->onHttpRegisterTokenRequest();
+    backKeyState = kBackKeyQuits;
+}
+
+void StartLayer::registerFailed() {
+    setShown(loadPanel, false);
+    setShown(startPanel, true);
     backKeyState = kBackKeyQuits;
 }
 

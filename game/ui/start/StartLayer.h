@@ -41,6 +41,7 @@ public:
     void enterLoadLayer() override;
     void initAnimation() override;
     void registerSucess() override;
+    void registerFailed() override;
     void ContinueRegister() override;
 
     // [SECTION] buttons (each acts on touch ended)

@@ -208,13 +208,16 @@ TEST_F(NetTest, ARefusedLoginOrRegistrationForgetsTheCredentialsAndReturnsToTheS
     struct Case {
         const char* what;
         std::function<void(LinkSever&)> send;
+        Strings startScreenHears;
     } cases[] = {
-        {"login", [](LinkSever& l) { l.onHttpLoginRequest("farmer", "0cc175b9"); }},
-        {"register", [](LinkSever& l) { l.onHttpRegisterRequest("farmer", "pw"); }},
-        {"quick register", [](LinkSever& l) { l.onHttpFlashRegisterRequest("t0k3n"); }},
+        {"login", [](LinkSever& l) { l.onHttpLoginRequest("farmer", "0cc175b9"); }, {}},
+        {"register", [](LinkSever& l) { l.onHttpRegisterRequest("farmer", "pw"); }, {}},
+        // The start panel comes back under the alert.
+        {"quick register", [](LinkSever& l) { l.onHttpFlashRegisterRequest("t0k3n"); }, {"registerFailed"}},
     };
     for (const auto& c : cases) {
         runningScene()->removeAllChildren();
+        startScreen.calls.clear();
         local()->setUserName("farmer");
         local()->setUserPassword("0cc175b9");
         size_t index = sentCount();
@@ -227,7 +230,7 @@ TEST_F(NetTest, ARefusedLoginOrRegistrationForgetsTheCredentialsAndReturnsToTheS
         EXPECT_TRUE(alerts()[0]->returnsToStart()) << c.what;
         EXPECT_EQ(pathsSince(index + 1), Strings{kPlayerRefresh}) << c.what;
         EXPECT_EQ(store().getUserDynamicData(), nullptr) << c.what;
-        EXPECT_TRUE(startScreen.calls.empty()) << c.what;
+        EXPECT_EQ(startScreen.calls, c.startScreenHears) << c.what;
     }
 }
 

@@ -133,6 +133,49 @@ TEST_F(StartAccountTest, AcceptedTermsRegisterAQuickAccountAndStartTheLoader) {
     EXPECT_EQ(pathsSince(sent + 2), kFirstStep);
 }
 
+TEST_F(StartAccountTest, AQuickRegistrationThatFailsBringsTheStartPanelBackAndCanBeTriedAgain) {
+    enum Answer { Failed, Refused, Empty };
+    struct Case {
+        const char* what;
+        const char* failingPath;
+        Answer answer;
+        const char* alert;  // what the player reads
+    } cases[] = {
+        {"token transfer failed", "user/requestRegisterToken", Failed, "網絡錯誤"},
+        {"token refused", "user/requestRegisterToken", Refused, "暫停註冊"},
+        {"token reply without data", "user/requestRegisterToken", Empty, "網絡錯誤"},
+        {"account transfer failed", "user/flashregister", Failed, "網絡錯誤"},
+        {"account refused", "user/flashregister", Refused, "暫停註冊"},
+        {"account reply without data", "user/flashregister", Empty, "網絡錯誤"},
+    };
+    for (const Case& c : cases) {
+        discardSession();
+        reachStartPanel();
+        acceptTerms();
+        if (std::string(c.failingPath) == "user/flashregister")
+            reply(lastRequestTo("user/requestRegisterToken"), success(R"({"token":"a1b2c3"})"));
+        size_t failing = lastRequestTo(c.failingPath);
+        switch (c.answer) {
+            case Failed: failTransfer(failing); break;
+            case Refused: reply(failing, refusal(9, "暫停註冊")); break;
+            case Empty: reply(failing, successWithoutData()); break;
+        }
+
+        EXPECT_EQ(alertTexts(), Strings{c.alert}) << c.what;
+        EXPECT_TRUE(shown("Panel_StartLayer")) << c.what;
+        EXPECT_FALSE(shown("Panel_LoadLayer")) << c.what;
+        EXPECT_EQ(start->getBackKeyState(), StartLayer::kBackKeyQuits) << c.what;
+        EXPECT_EQ(start->getLoadStep(), 0) << c.what;
+
+        for (GameAlert* alert : alerts()) alert->removeFromParent();
+        size_t sent = sentCount();
+        acceptTerms();
+        EXPECT_EQ(pathsSince(sent), Strings{"user/requestRegisterToken"}) << c.what << ": tried again";
+        EXPECT_FALSE(shown("Panel_StartLayer")) << c.what;
+        runningScene()->removeAllChildren();
+    }
+}
+
 TEST_F(StartAccountTest, UntickedTermsSendNothingAndStayUp) {
     reachStartPanel();
     TermLayer* terms = openTerms();
