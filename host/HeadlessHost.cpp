@@ -1,5 +1,5 @@
-// Headless run loop. Before each frame every request in flight is waited for (bounded) and delivered,
-// so a script sees the same replies in the same order every time.
+// Headless run loop. Before each frame every request in flight and every job of the worker is waited
+// for (bounded) and delivered, so a script sees the same replies in the same order every time.
 #include "host/HeadlessHost.h"
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
+#include "engine/platform/WorkerQueue.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/GameCommands.h"
 #include "host/NetworkCommands.h"
@@ -29,6 +30,8 @@ void HeadlessHost::runFrames(int count) {
     for (int i = 0; i < count && !director->isEndRequested(); ++i) {
         runtime_.http().waitForAll(kNetworkWaitSeconds);
         runtime_.http().deliverCompleted();
+        engine::WorkerQueue::getInstance()->waitForAll(kNetworkWaitSeconds);
+        engine::WorkerQueue::getInstance()->deliverCompleted();
         director->tick(kFrameSeconds);
         engine::DeviceClock::advance(kFrameSeconds);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/TextInput.h"
+#include "engine/platform/WorkerQueue.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace host {
@@ -112,6 +113,7 @@ int WindowHost::run() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         runtime_.http().deliverCompleted();
+        engine::WorkerQueue::getInstance()->deliverCompleted();
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
