@@ -57,7 +57,7 @@ bool AtomicFile::replace(const std::string& path, std::string_view bytes, mode_t
 }
 
 bool AtomicFile::replaceAt(int folderFd, const std::string& leaf, std::string_view bytes, mode_t mode,
-                           const std::string& nameForLog) {
+                           const std::string& nameForLog, FolderSync folderSync) {
     std::string tempName;
     int fd = createTemp(folderFd, leaf, mode, tempName);
     if (fd < 0) return fail(nameForLog, "create");
@@ -73,7 +73,7 @@ bool AtomicFile::replaceAt(int folderFd, const std::string& leaf, std::string_vi
         return fail(nameForLog, failedStep);
     }
     // The rename itself is durable only once the folder's entry is on disk.
-    ::fsync(folderFd);
+    if (folderSync == FolderSync::Now) ::fsync(folderFd);
     return true;
 }
 

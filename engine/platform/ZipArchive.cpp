@@ -2,6 +2,7 @@
 // target folder, so a link planted anywhere on the way stops the entry instead of being followed.
 #include "engine/platform/ZipArchive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,11 +53,19 @@ bool ZipArchive::openFromMemory(std::span<const char> bytes) {
     return true;
 }
 
-std::optional<ZipArchive::Entry> ZipArchive::readEntry(size_t index) const {
+std::optional<std::string> ZipArchive::fileNameAt(size_t index) const {
     zip_stat_t st;
     if (zip_stat_index(archive_.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return std::nullopt;
-    Entry entry{st.name, {}};
-    if (isFolderName(entry.name)) return std::nullopt;
+    std::string name = st.name;
+    if (isFolderName(name)) return std::nullopt;
+    return name;
+}
+
+std::optional<ZipArchive::Entry> ZipArchive::readEntry(size_t index, size_t maxBytes, bool& tooLarge) const {
+    tooLarge = false;
+    std::optional<std::string> name = fileNameAt(index);
+    if (!name) return std::nullopt;
+    Entry entry{std::move(*name), {}};
     zip_file_t* file = zip_fopen_index(archive_.get(), index, 0);
     if (!file) {
         Log::warn("cannot open zip entry " + entry.name + ": " + zip_strerror(archive_.get()));
@@ -64,13 +73,12 @@ std::optional<ZipArchive::Entry> ZipArchive::readEntry(size_t index) const {
     }
     unsigned char chunk[64 * 1024];
     zip_int64_t n;
-    bool tooLarge = false;
     while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) {
-        tooLarge = entry.bytes.size() + static_cast<size_t>(n) > kMaxEntryBytes;
+        tooLarge = entry.bytes.size() + static_cast<size_t>(n) > maxBytes;
         if (tooLarge) break;
         entry.bytes.insert(entry.bytes.end(), chunk, chunk + n);
     }
-    if (tooLarge) Log::warn("zip entry " + entry.name + " is too large; skipped");
+    if (tooLarge) Log::warn("zip entry " + entry.name + " holds more than " + std::to_string(maxBytes) + " bytes; skipped");
     else if (n < 0) Log::warn("cannot read zip entry " + entry.name + ": " + zip_file_strerror(file));
     zip_fclose(file);
     if (tooLarge || n < 0) return std::nullopt;
@@ -81,7 +89,8 @@ void ZipArchive::forEachEntry(const std::function<void(const Entry&)>& visit) co
     if (!archive_) return;
     zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        if (auto entry = readEntry(static_cast<size_t>(i))) visit(*entry);
+        bool tooLarge = false;
+        if (auto entry = readEntry(static_cast<size_t>(i), kMaxEntryBytes, tooLarge)) visit(*entry);
     }
 }
 
@@ -101,7 +110,7 @@ std::optional<std::vector<std::string>> ZipArchive::safePathParts(const std::str
     return parts;
 }
 
-int ZipArchive::extractAll(const std::string& folder) const {
+int ZipArchive::extractAll(const std::string& folder, const ZipExtractLimits& limits) const {
     if (!archive_) return 0;
     if (!FileUtils::createDirectories(folder)) {
         Log::warn("cannot create " + folder + " to unpack an archive");
@@ -110,9 +119,36 @@ int ZipArchive::extractAll(const std::string& folder) const {
     int rootFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) return 0;
     int written = 0;
-    forEachEntry([&](const Entry& entry) {
-        if (extractEntry(rootFd, entry)) ++written;
-    });
+    size_t unpacked = 0;
+    size_t totalBytes = 0;
+    size_t passedOver = 0;
+    zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const size_t index = static_cast<size_t>(i);
+        std::optional<std::string> name = fileNameAt(index);
+        if (!name) continue;
+        if (limits.accepts && !limits.accepts(*name)) {
+            ++passedOver;
+            continue;
+        }
+        if (unpacked >= limits.maxEntries) {
+            Log::warn("archive holds more than " + std::to_string(limits.maxEntries) + " entries; the rest are not unpacked");
+            break;
+        }
+        ++unpacked;
+        const size_t budget = std::min(kMaxEntryBytes, limits.maxTotalBytes - totalBytes);
+        bool tooLarge = false;
+        std::optional<Entry> entry = readEntry(index, budget, tooLarge);
+        if (tooLarge && budget < kMaxEntryBytes) {
+            Log::warn("archive holds more than " + std::to_string(limits.maxTotalBytes) + " bytes; the rest are not unpacked");
+            break;
+        }
+        if (!entry) continue;
+        totalBytes += entry->bytes.size();
+        if (extractEntry(rootFd, *entry)) ++written;
+    }
+    if (passedOver > 0) Log::warn("archive: " + std::to_string(passedOver) + " entries of names not wanted, passed over");
+    ::fsync(rootFd);
     ::close(rootFd);
     return written;
 }
@@ -141,7 +177,9 @@ bool ZipArchive::extractEntry(int rootFd, const Entry& entry) const {
         Log::warn("skipped zip entry " + entry.name + ": a link or folder has its name");
     } else {
         std::string_view bytes(reinterpret_cast<const char*>(entry.bytes.data()), entry.bytes.size());
-        ok = AtomicFile::replaceAt(folderFd, leaf, bytes, 0644, entry.name);
+        // Files at the top are made durable by extractAll's one fsync of the folder; a sub-folder's now.
+        const auto folderSync = parts->size() == 1 ? AtomicFile::FolderSync::ByCaller : AtomicFile::FolderSync::Now;
+        ok = AtomicFile::replaceAt(folderFd, leaf, bytes, 0644, entry.name, folderSync);
     }
     ::close(folderFd);
     return ok;

@@ -3,6 +3,7 @@
 #include "game/data/TextureMapper.h"
 
 #include <cstdio>
+#include <regex>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -63,6 +64,11 @@ std::string TextureMapper::getExchangeItemTextureWithId(int companyId, int itemI
         engine::Log::warn("partner picture " + name + " is missing and no archive download is installed");
     }
     return "picture/exchangeItems/1_24.png";
+}
+
+bool TextureMapper::isExchangeItemFileName(const std::string& name) {
+    static const std::regex kPictureName("[0-9]{1,9}_[0-9]{1,9}\\.png");
+    return std::regex_match(name, kPictureName);
 }
 
 void TextureMapper::setArchiveRequestPort(ArchiveRequestPort* port) { archivePort = port; }

@@ -22,8 +22,11 @@ public:
     static std::string getPartnerShopWithId(int companyId);
     static std::string getPartnerShopPicWithId(int companyId);
     // The data folder's picture, else the one the archive unpacked into the writable folder; else
-    // starts one archive download and gives the placeholder picture for now.
+    // asks for the archive (the link downloads one at a time) and gives the placeholder picture for now.
     static std::string getExchangeItemTextureWithId(int companyId, int itemId);
+    // Whether a file of the picture archive has the name of a partner picture ("<company>_<item>.png"),
+    // the only files of the archive the game ever looks for.
+    static bool isExchangeItemFileName(const std::string& name);
 
     // The server link installs itself here; null uninstalls. Without it a miss downloads nothing.
     static void setArchiveRequestPort(ArchiveRequestPort* port);

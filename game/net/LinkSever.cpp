@@ -45,6 +45,7 @@ void LinkSever::initData() {
     apiBaseUrl = config.apiBaseUrl;
     resourceBaseUrl = config.resourceBaseUrl;
     stockChangePending = false;
+    archiveUnderWay_ = false;
     GameDataManage::setRequestPort(this);
     TextureMapper::setArchiveRequestPort(this);
 }

@@ -32,8 +32,9 @@ public:
     // Created on first use; never destroyed.
     static LinkSever* getInstance();
 
-    // Takes the addresses from GameConfig, clears stockChangePending and installs the link as the data
-    // store's request port and the resource paths' archive download.
+    // Takes the addresses from GameConfig, clears stockChangePending and the archive download under
+    // way, and installs the link as the data store's request port and the resource paths' archive
+    // download.
     void initData();
     void releaseData();
     // The screen's alerts and wait overlay, installed by the application; null uninstalls.
@@ -219,6 +220,8 @@ private:
     // [SECTION] download replies (LinkSeverDownloads.cpp): files, not JSON, so outside the table
     void onHttpResourceResponse(const engine::HttpResponse* response);
     void onHttpZipResponse(const engine::HttpResponse* response);
+    // On the worker: the partner pictures of the archive into `folder`, within the archive's caps.
+    static void unpackPictureArchive(std::span<const char> bytes, const std::string& folder);
 
     // [SECTION] catalog replies (LinkSeverCatalog.cpp)
     void onHttpStaticSeedResponse(const ServerReply& reply);
@@ -261,4 +264,6 @@ private:
     void onHttpGetDrawingItemResponse(const ServerReply& reply);
 
     AlertPort* alertPort_ = nullptr;
+    // The picture archive is being downloaded or unpacked.
+    bool archiveUnderWay_ = false;
 };

@@ -1,15 +1,20 @@
 // The two file downloads: the resource picture, saved as a PNG, and the partner picture archive,
-// unpacked into the writable folder. Neither carries the access key or a JSON reply.
+// unpacked into the writable folder on the worker, within caps. Neither carries the access key or a
+// JSON reply.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WorkerQueue.h"
 #include "engine/platform/ZipArchive.h"
 #include "engine/render/Image.h"
+#include "game/data/TextureMapper.h"
 #include "game/net/AlertPort.h"
 #include "game/net/GameConfig.h"
 #include "game/net/LinkSever.h"
@@ -18,6 +23,14 @@ namespace {
 
 constexpr const char* kResourcePath = "res/001/working.png";
 constexpr const char* kResourceFileName = "6_64.png";
+
+// The archive holds the partner items' pictures (a few dozen of some kilobytes each); an archive
+// beyond these caps is unpacked no further, and only names the partner pictures can have are.
+const engine::ZipExtractLimits kPictureArchiveLimits{
+    .maxEntries = 512,
+    .maxTotalBytes = size_t{32} << 20,
+    .accepts = TextureMapper::isExchangeItemFileName,
+};
 
 // The resource is a PNG file; a body of any other kind is not the picture that was asked for.
 bool hasPngSignature(std::span<const unsigned char> bytes) {
@@ -48,14 +61,30 @@ void LinkSever::onHttpResourceResponse(const engine::HttpResponse* response) {
     picture->saveToPng(engine::FileUtils::getInstance()->getWritablePath() + kResourceFileName);
 }
 
+// One download at a time: pictures missed while the archive is on its way or being unpacked wait for
+// it, and find their files at their next lookup.
 void LinkSever::onHttpZipRequest() {
+    if (archiveUnderWay_) return;
+    archiveUnderWay_ = true;
     send(GameConfig::getInstance().archiveUrl, "",
          [this](const engine::HttpResponse* response) { onHttpZipResponse(response); }, Blocking::No);
 }
 
+// The archive is unpacked on the worker, so the frames go on meanwhile; the next download may start
+// once it is done.
 void LinkSever::onHttpZipResponse(const engine::HttpResponse* response) {
-    if (!response || !response->succeeded) return;
+    if (!response || !response->succeeded) {
+        archiveUnderWay_ = false;
+        return;
+    }
+    auto bytes = std::make_shared<const std::vector<char>>(response->body);
+    std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+    engine::WorkerQueue::getInstance()->post([bytes, folder] { unpackPictureArchive(*bytes, folder); },
+                                             [this] { archiveUnderWay_ = false; });
+}
+
+void LinkSever::unpackPictureArchive(std::span<const char> bytes, const std::string& folder) {
     engine::ZipArchive archive;
-    if (!archive.openFromMemory(response->body)) return;
-    archive.extractAll(engine::FileUtils::getInstance()->getWritablePath());
+    if (!archive.openFromMemory(bytes)) return;
+    archive.extractAll(folder, kPictureArchiveLimits);
 }

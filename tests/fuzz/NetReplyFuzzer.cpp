@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WorkerQueue.h"
 #include "game/app/AppDelegate.h"
 #include "game/data/Global.h"
 #include "game/data/StartScreenPort.h"
@@ -82,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.statusCode = 200;
     response.body.assign(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size);
     LinkSeverTestAccess::receiveEverywhere(*link, response, [link] { link->stockChangePending = true; });
+    engine::WorkerQueue::getInstance()->waitForAll(60);
+    engine::WorkerQueue::getInstance()->deliverCompleted();
     // Alerts and overlays the replies added go, so that inputs do not pile up scene children.
     gScene->removeAllChildren();
     return 0;

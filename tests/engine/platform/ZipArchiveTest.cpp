@@ -13,6 +13,7 @@
 #include "engine/platform/ZipArchive.h"
 
 using engine::ZipArchive;
+using engine::ZipExtractLimits;
 namespace fs = std::filesystem;
 
 namespace {
@@ -165,4 +166,28 @@ TEST(ZipArchiveTest, AnEntryBeyondTheSizeLimitIsSkipped) {
     EXPECT_EQ(archive.extractAll(tmp / "writable"), 1);
     EXPECT_EQ(tree(tmp / "writable"), std::vector<std::string>{"small.png"});
     EXPECT_TRUE(log.contains("huge.png"));
+}
+
+TEST(ZipArchiveTest, ExtractionKeepsToItsLimitsOfEntriesBytesAndNames) {
+    const std::vector<ZipTestEntry> entries = {
+        {"1.png", "aaaa"}, {"notes.txt", "bbbb"}, {"2.png", "cccc"}, {"3.png", "dddd"}, {"4.png", "eeee"}};
+    const auto pngOnly = [](const std::string& name) { return name.ends_with(".png"); };
+    struct Case {
+        const char* what;
+        ZipExtractLimits limits;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"no limits", {}, {"1.png", "2.png", "3.png", "4.png", "notes.txt"}},
+        {"two entries", {.maxEntries = 2, .accepts = nullptr}, {"1.png", "notes.txt"}},
+        {"ten bytes", {.maxTotalBytes = 10, .accepts = nullptr}, {"1.png", "notes.txt"}},
+        {"pictures only", {.accepts = pngOnly}, {"1.png", "2.png", "3.png", "4.png"}},
+        {"two pictures", {.maxEntries = 2, .accepts = pngOnly}, {"1.png", "2.png"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder tmp;
+        LogCapture log;
+        ZipArchive archive = open(makeZip(entries));
+        EXPECT_EQ(archive.extractAll(tmp / "writable", c.limits), static_cast<int>(c.written.size())) << c.what;
+        EXPECT_EQ(tree(tmp / "writable"), c.written) << c.what;
+    }
 }

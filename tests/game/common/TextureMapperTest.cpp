@@ -75,7 +75,8 @@ TEST_F(TextureMapperTest, APartnerPictureIsTakenFromTheDataFolderThenTheWritable
     EXPECT_EQ(archive.requests, 0);
 }
 
-TEST_F(TextureMapperTest, EveryMissOfAPartnerPictureStartsOneArchiveDownload) {
+// The link keeps it to one download at a time (NetDownloadsTest).
+TEST_F(TextureMapperTest, EveryMissOfAPartnerPictureAsksForTheArchive) {
     CountingArchive archive;
     TextureMapper::setArchiveRequestPort(&archive);
     EXPECT_EQ(TextureMapper::getExchangeItemTextureWithId(4, 12), "picture/exchangeItems/1_24.png");

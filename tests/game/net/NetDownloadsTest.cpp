@@ -1,6 +1,7 @@
 // The two downloads: the resource picture saved as "6_64.png" in the writable folder, and the picture
-// archive unpacked there without ever writing outside it.
+// archive, one at a time, unpacked there on the worker within its caps, never outside the folder.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/NetFixture.h"
+#include "engine/platform/WorkerQueue.h"
 #include "engine/render/Image.h"
 #include "game/data/TextureMapper.h"
 #include "support/TestZip.h"
@@ -73,32 +75,80 @@ TEST_F(NetDownloadsTest, AFailedResourceDownloadShowsTheNetworkError) {
     EXPECT_EQ(alertTexts(), Strings{"網絡錯誤"});
 }
 
-TEST_F(NetDownloadsTest, TheArchiveUnpacksIntoTheWritableFolderAndNeverOutsideIt) {
+TEST_F(NetDownloadsTest, TheArchiveUnpacksOnlyPartnerPicturesIntoTheWritableFolderAndNeverOutsideIt) {
     fs::create_directories(writable());
     std::ofstream(writable() / "1_24.png") << "old";
     link().onHttpZipRequest();
     reply(0, makeZipText({{"1_24.png", "new"},
-                      {"../x", "climbed"},
-                      {"/etc/x", "absolute"},
-                      {"sub/../../y", "climbed twice"},
-                      {"sub/3_5.png", "nested"}}));
+                          {"../x", "climbed"},
+                          {"/etc/x", "absolute"},
+                          {"sub/../../y", "climbed twice"},
+                          {"sub/3_5.png", "nested"},
+                          {"readme.txt", "not a picture"},
+                          {"logo.png", "no partner picture name"},
+                          {"4_12.png", "kept"}}));
 
     EXPECT_EQ(readWholeFile(writable() / "1_24.png"), "new");
-    EXPECT_EQ(readWholeFile(writable() / "sub/3_5.png"), "nested");
+    EXPECT_EQ(readWholeFile(writable() / "4_12.png"), "kept");
+    std::vector<std::string> unpacked;
+    for (const auto& file : fs::recursive_directory_iterator(writable()))
+        unpacked.push_back(fs::relative(file, writable()));
+    std::sort(unpacked.begin(), unpacked.end());
+    EXPECT_EQ(unpacked, (Strings{"1_24.png", "4_12.png"}));
     EXPECT_FALSE(fs::exists(folder / "x"));
     EXPECT_FALSE(fs::exists(folder / "y"));
-    EXPECT_FALSE(fs::exists(writable() / "etc/x"));
     EXPECT_TRUE(alertTexts().empty());
 }
 
-TEST_F(NetDownloadsTest, AFailedOrDamagedArchiveShowsNothing) {
+TEST_F(NetDownloadsTest, AnArchiveIsUnpackedNoFurtherThanItsCapsOfEntriesAndBytes) {
+    std::vector<ZipTestEntry> manyPictures;
+    for (int item = 1; item <= 600; ++item) manyPictures.push_back({"1_" + std::to_string(item) + ".png", "p"});
+    const std::string bulk(size_t{12} << 20, 'x');
+    struct Case {
+        const char* what;
+        std::vector<ZipTestEntry> entries;
+        size_t unpacked;
+    } cases[] = {
+        {"more entries than the cap", manyPictures, 512},
+        {"more bytes than the cap", {{"2_1.png", bulk}, {"2_2.png", bulk}, {"2_3.png", bulk}, {"2_4.png", "p"}}, 2},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(writable());
+        size_t index = sentCount();
+        link().onHttpZipRequest();
+        reply(index, makeZipText(c.entries));
+        size_t files = 0;
+        for (const auto& file : fs::directory_iterator(writable())) files += file.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, c.unpacked) << c.what;
+    }
+}
+
+TEST_F(NetDownloadsTest, OneArchiveDownloadAtATimeAndItIsUnpackedAfterItsReplyHasReturned) {
+    EXPECT_EQ(TextureMapper::getExchangeItemTextureWithId(4, 12), "picture/exchangeItems/1_24.png");
+    EXPECT_EQ(TextureMapper::getExchangeItemTextureWithId(4, 11), "picture/exchangeItems/1_24.png");
+    ASSERT_EQ(sentCount(), 1u) << "the second miss waits for the download on its way";
+
+    http.answer(0, makeZipText({{"4_12.png", pngBytes(1, 1, {1, 2, 3, 255})}}));
+    http.deliverCompleted();
+    EXPECT_EQ(engine::WorkerQueue::getInstance()->pending(), 1u) << "the reply left the unpacking to the worker";
+    TextureMapper::getExchangeItemTextureWithId(4, 11);
+    EXPECT_EQ(sentCount(), 1u) << "a miss while the archive is unpacked waits for it too";
+
+    finishBackgroundWork();
+    EXPECT_EQ(TextureMapper::getExchangeItemTextureWithId(4, 12), (writable() / "4_12.png").string());
+    TextureMapper::getExchangeItemTextureWithId(4, 11);
+    EXPECT_EQ(sentCount(), 2u) << "a picture the archive lacked is looked for again, with a new download";
+}
+
+TEST_F(NetDownloadsTest, AFailedOrDamagedArchiveShowsNothingAndTheNextMissTriesAgain) {
     link().onHttpZipRequest();
     failTransfer(0);
     link().onHttpZipRequest();
     reply(1, "PK\x03\x04 damaged");
+    link().onHttpZipRequest();
 
     EXPECT_TRUE(alertTexts().empty());
-    EXPECT_EQ(sentCount(), 2u);
+    EXPECT_EQ(sentCount(), 3u);
 }
 
 TEST_F(NetDownloadsTest, AMissingPartnerPictureDownloadsTheArchiveThroughTheLink) {
