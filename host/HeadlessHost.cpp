@@ -8,6 +8,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/WorkerQueue.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/GameCommands.h"
@@ -32,6 +33,7 @@ void HeadlessHost::runFrames(int count) {
         runtime_.http().deliverCompleted();
         engine::WorkerQueue::getInstance()->waitForAll(kNetworkWaitSeconds);
         engine::WorkerQueue::getInstance()->deliverCompleted();
+        engine::SettingsStore::getInstance()->flushSettled();
         director->tick(kFrameSeconds);
         engine::DeviceClock::advance(kFrameSeconds);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/TextInput.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/WorkerQueue.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -114,6 +115,7 @@ int WindowHost::run() {
         while (SDL_PollEvent(&event)) handle(event);
         runtime_.http().deliverCompleted();
         engine::WorkerQueue::getInstance()->deliverCompleted();
+        engine::SettingsStore::getInstance()->flushSettled();
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;

@@ -1,7 +1,10 @@
-// Settings: a typed view over a KeyValueFile, rewritten whole on every change.
+// Settings: a typed view over a KeyValueFile, rewritten whole on every change that is written; a
+// change written when settled waits in memory, and any other write takes it along.
 #include "engine/platform/SettingsStore.h"
 
 #include <cstdint>
+
+#include "engine/core/DeviceClock.h"
 
 namespace engine {
 
@@ -14,7 +17,12 @@ SettingsStore::SettingsStore(std::string filePath) : file_(std::move(filePath), 
     if (!file_.path().empty()) values_ = file_.load();
 }
 
+SettingsStore::~SettingsStore() {
+    if (unwritten_) flush();
+}
+
 void SettingsStore::setFilePath(std::string filePath) {
+    if (unwritten_) flush();
     file_ = KeyValueFile(std::move(filePath), 0644);
     values_ = file_.load();
 }
@@ -64,12 +72,23 @@ bool SettingsStore::erase(const std::string& key) {
     return flush();
 }
 
+void SettingsStore::setFloatWhenSettled(const std::string& key, float value) {
+    values_[key] = double{value};
+    unwritten_ = true;
+    lastChange_ = DeviceClock::nowPrecise();
+}
+
+void SettingsStore::flushSettled() {
+    if (unwritten_ && DeviceClock::nowPrecise() - lastChange_ >= kSettleSeconds) flush();
+}
+
 bool SettingsStore::store(const std::string& key, KeyValueFile::Value value) {
     values_[key] = std::move(value);
     return flush();
 }
 
-bool SettingsStore::flush() const {
+bool SettingsStore::flush() {
+    unwritten_ = false;
     if (file_.path().empty()) return false;
     return file_.save(values_);
 }

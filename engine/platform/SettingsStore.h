@@ -1,5 +1,6 @@
 // The player's key-value settings (bool, integer, float, text), kept in one file whose path the host
-// sets. Every write reaches the disk before it returns; values are stored exactly as given.
+// sets. A write reaches the disk before it returns, except one asked for when settled (a slider's
+// stream of values), which is written once the changes have rested; values are stored exactly as given.
 #pragma once
 
 #include <string>
@@ -13,8 +14,16 @@ public:
     // The process's store; it keeps values in memory only until the host calls setFilePath.
     static SettingsStore* getInstance();
 
+    // Changes asked for when settled are written once none has come for this long (device clock).
+    static constexpr double kSettleSeconds = 0.5;
+
     explicit SettingsStore(std::string filePath = {});
-    // Reads the file (a damaged one is kept aside and reads as empty) and writes there from now on.
+    // Writes what is still waiting to be written.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    // Writes what is waiting to the old file, then reads the new one (a damaged one is kept aside and
+    // reads as empty) and writes there from now on.
     void setFilePath(std::string filePath);
     const std::string& getFilePath() const { return file_.path(); }
 
@@ -31,13 +40,19 @@ public:
     bool setFloat(const std::string& key, float value);
     bool setString(const std::string& key, std::string value);
     bool erase(const std::string& key);
+    // Keeps the value at once and writes it when the changes have settled (or with the next write).
+    void setFloatWhenSettled(const std::string& key, float value);
+    // Between frames (the hosts): writes the changes that have settled.
+    void flushSettled();
 
 private:
     bool store(const std::string& key, KeyValueFile::Value value);
-    bool flush() const;
+    bool flush();
 
     KeyValueFile file_;
     KeyValueFile::Values values_;
+    bool unwritten_ = false;
+    double lastChange_ = 0;
 };
 
 }  // namespace engine

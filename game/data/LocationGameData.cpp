@@ -40,8 +40,8 @@ void LocationGameData::setEffect(bool on) { settings().setBool(kEffectStateKey, 
 
 float LocationGameData::getMusicVolume() const { return settings().getFloat(kMusicVolumeKey, 0.0f); }
 
-void LocationGameData::setMusicVolume(float volume) { settings().setFloat(kMusicVolumeKey, volume); }
+void LocationGameData::setMusicVolume(float volume) { settings().setFloatWhenSettled(kMusicVolumeKey, volume); }
 
 float LocationGameData::getEffectVolume() const { return settings().getFloat(kEffectVolumeKey, 0.0f); }
 
-void LocationGameData::setEffectVolume(float volume) { settings().setFloat(kEffectVolumeKey, volume); }
+void LocationGameData::setEffectVolume(float volume) { settings().setFloatWhenSettled(kEffectVolumeKey, volume); }

@@ -1,6 +1,7 @@
 // The client's only persistent local state: the first-run flag and the four audio settings in the
 // settings store, the two login credentials in the credential store (never in the settings file,
-// never logged). Every write is on disk when the call returns.
+// never logged). Every write is on disk when the call returns, but for the two volumes, which a
+// slider changes many times a second: they are written once the slider rests.
 #pragma once
 
 #include <string>

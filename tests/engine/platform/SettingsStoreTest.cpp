@@ -1,5 +1,5 @@
-// Settings store: values survive a restart exactly, every write is on disk at once, and a damaged
-// file is kept aside while the game goes on with defaults.
+// Settings store: values survive a restart exactly, every write is on disk at once (a slider's once
+// it settles), and a damaged file is kept aside while the game goes on with defaults.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,6 +12,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/platform/SettingsStore.h"
 
 using engine::SettingsStore;
@@ -99,6 +100,33 @@ TEST(SettingsStoreTest, EveryWriteIsOnDiskBeforeItReturns) {
     ASSERT_TRUE(store.erase("FristLogin"));
     EXPECT_FALSE(SettingsStore(path).has("FristLogin"));
     EXPECT_TRUE(otherFiles(tmp.path(), "settings.json").empty());
+}
+
+TEST(SettingsStoreTest, ASliderValueIsWrittenOnceItsChangesHaveSettled) {
+    TempFolder tmp;
+    const std::string path = tmp / "settings.json";
+    engine::DeviceClock::useVirtual(1000);
+    {
+        SettingsStore store(path);
+        for (float volume : {0.1f, 0.2f, 0.3f}) {
+            store.setFloatWhenSettled("MusicVolume", volume);
+            engine::DeviceClock::advance(0.1);
+            store.flushSettled();
+        }
+        EXPECT_EQ(store.getFloat("MusicVolume"), 0.3f) << "kept at once";
+        EXPECT_FALSE(SettingsStore(path).has("MusicVolume")) << "not written while the slider moves";
+        engine::DeviceClock::advance(SettingsStore::kSettleSeconds);
+        store.flushSettled();
+        EXPECT_EQ(SettingsStore(path).getFloat("MusicVolume"), 0.3f);
+
+        store.setFloatWhenSettled("EffectVolume", 0.7f);
+        ASSERT_TRUE(store.setBool("MusicState", true));
+        EXPECT_EQ(SettingsStore(path).getFloat("EffectVolume"), 0.7f) << "another write takes it along";
+
+        store.setFloatWhenSettled("EffectVolume", 0.8f);
+    }
+    EXPECT_EQ(SettingsStore(path).getFloat("EffectVolume"), 0.8f) << "written when the store goes";
+    engine::DeviceClock::useReal();
 }
 
 TEST(SettingsStoreTest, ADamagedFileGivesDefaultsIsKeptAsideAndNewWritesWork) {
