@@ -9,6 +9,8 @@ public:
 
     // Advances the staged loader by one step.
     virtual void loadData() = 0;
+    // The step under way is this far done (0 to 1), for a step that takes frames (the UI preload).
+    virtual void showStepProgress(float fraction) = 0;
     // A login succeeded: remember the credentials if needed, then start the loader.
     virtual void enterLoadLayer() = 0;
     // The server accepted this version: title animations, then the automatic login.

@@ -36,6 +36,7 @@ public:
 class SilentStartScreen : public StartScreenPort {
 public:
     void loadData() override {}
+    void showStepProgress(float) override {}
     void enterLoadLayer() override {}
     void initAnimation() override {}
     void registerSucess() override {}

@@ -392,8 +392,13 @@ void StartLayer::registerSucess() {
 
 void StartLayer::loadData() {
     ++loadStep;
-    if (progressBar) progressBar->setPercent(static_cast<float>(loadStep) / static_cast<float>(loadStepCount) * 100.0f);
+    showStepProgress(0);
     runLoadStep(loadStep);
+}
+
+void StartLayer::showStepProgress(float fraction) {
+    if (progressBar)
+        progressBar->setPercent((static_cast<float>(loadStep) + fraction) / static_cast<float>(loadStepCount) * 100.0f);
 }
 
 void StartLayer::runLoadStep(int step) {

@@ -38,6 +38,8 @@ public:
 
     // [SECTION] StartScreenPort
     void loadData() override;
+    // The bar moves from this step's share towards the next one's.
+    void showStepProgress(float fraction) override;
     void enterLoadLayer() override;
     void initAnimation() override;
     void registerSucess() override;

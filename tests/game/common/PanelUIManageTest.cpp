@@ -1,7 +1,10 @@
 // The UI registry: kept and fresh trees, kinds without a tree, missing files, a kept tree that is on
-// stage already, the preload's order and its hand-over to the loader, and discarding the registry.
+// stage already, what the preload builds over its frames and its hand-over to the loader, and
+// discarding the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,7 @@ TEST_F(UIManageTest, AKeptTreeOnStageIsNotTakenFromThePanelThatShowsIt) {
 TEST_F(UIManageTest, ACreatorReplacesTheKeptTree) {
     writeDataFile(kShopLayout, probeLayout());
     engine::Ptr<engine::Node> before = registry().createMenuLayer(MenuShop);
-    engine::Ptr<engine::Node> made = registry().createShopLayer();
+    engine::Ptr<engine::Node> made = registry().loadMenuLayer(MenuShop);
     EXPECT_NE(made, before);
     EXPECT_EQ(registry().createMenuLayer(MenuShop), made);
 }
@@ -107,57 +110,43 @@ TEST_F(UIManageTest, DiscardingTheRegistryForgetsItsTreesButNotTheOnesOnStage) {
     EXPECT_EQ(registry().createMenuLayer(MenuShop), after) << "the new registry keeps its own tree";
 }
 
-TEST_F(UIManageTest, PreloadLoadsThePlayTreesInOrderThenAdvancesTheLoaderOnce) {
+TEST_F(UIManageTest, ThePreloadBuildsEveryKindButFourOnceOverSeveralFramesThenAdvancesTheLoaderOnce) {
     hideAppAssets();
     CountingStartScreen start;
     Global::getInstance()->startLayer = &start;
 
-    registry().preLoad();
+    const std::vector<MenuTypeEnum> preloaded = UIManage::preloadedKinds();
+    const std::set<MenuTypeEnum> readWhenOpened = {MenuFarmScene, MenuHandbook, MenuFactoryOutComeItem, MenuTerm};
+    std::vector<std::string> expected;
+    for (int value = 1; value <= 42; ++value) {
+        auto kind = static_cast<MenuTypeEnum>(value);
+        if (!UIManage::layoutPathOf(kind)) continue;
+        size_t times = std::count(preloaded.begin(), preloaded.end(), kind);
+        EXPECT_EQ(times, readWhenOpened.count(kind) ? 0u : 1u) << "kind " << value;
+    }
+    EXPECT_EQ(preloaded.front(), MenuGameLayer) << "the farm's own layer first";
+    for (MenuTypeEnum kind : preloaded) expected.push_back(UIManage::layoutPathOf(kind));
 
-    const std::vector<std::string> expected = {
-        "studio/UI/GameLayer/GameLayer.json",
-        "studio/UI/GameShop/GameShop.json",
-        "studio/UI/GameTask/GameTask.json",
-        "studio/UI/GameWareHouse/GameWareHouse.json",
-        "studio/UI/GameEmail/GameEmail.json",
-        "studio/UI/GamePlant/GamePlant.json",
-        "studio/UI/GameWeather/GameWeather.json",
-        "studio/UI/GameFriend/GameFriend.json",
-        "studio/UI/ManureLayer/ManureLayer.json",
-        "studio/UI/ManureShopLayer/ManureShopLayer.json",
-        "studio/UI/GameLogin/GameLogin.json",
-        "studio/UI/GameFactory/GameFactory.json",
-        "studio/UI/GameFactoryList/GameFactoryList.json",
-        "studio/UI/GameAlert/GameAlert.json",
-        "studio/UI/GameBuyCoinAndWater/GameBuyCoinAndWater.json",
-        "studio/UI/GameBuyDiamond/GameBuyDiamond.json",
-        "studio/UI/GameUserInfo/GameUserInfo.json",
-        "studio/UI/BusinessInfoLayer/BusinessInfoLayer.json",
-        "studio/UI/CropLayer/CropLayer.json",
-        "studio/UI/ResearchLayer/ResearchLayer.json",
-        "studio/UI/WeatherDetailLayer/WeatherDetailLayer.json",
-        "studio/UI/SoilLockLayer/SoilLockLayer.json",
-        "studio/UI/GreenHouseLayer/GreenHouseLayer.json",
-        "studio/UI/GameDailLayer/GameDailLayer.json",
-        "studio/UI/UserHeadChange/UserHeadChange.json",
-        "studio/UI/SignInLayer/SignInLayer.json",
-        "studio/UI/GameMap/GameMap.json",
-        "studio/UI/DeleteBugLayer/DeleteBugLayer.json",
-        "studio/UI/AmeLayer/AmeLayer.json",
-        "studio/UI/AmeItemLayer/AmeItemLayer.json",
-        "studio/UI/GameEmailLayer/GameEmailLayer.json",
-        "studio/UI/AmeLayer/AmeLayer.json",
-        "studio/UI/SnackkingItem/SnackkingItem.json",
-        "studio/UI/PromotionCodeLayer/PromotionCodeLayer.json",
-        "studio/UI/Tutorial/Tutorial.json",
-        "studio/UI/GameNotice/GameNotice.json",
-        "studio/UI/GameNotice/GameNotice.json",
-    };
-    EXPECT_EQ(failedLayoutLoads(log.lines()), expected);
-    EXPECT_FALSE(log.contains("FarmScene.json")) << "the farm scene is not preloaded";
+    registry().preLoad();
+    EXPECT_EQ(start.loadSteps, 0) << "nothing is built in the step's own frame";
+    const int frameCount = static_cast<int>(preloaded.size() + UIManage::kPreloadTreesPerFrame - 1) /
+                           UIManage::kPreloadTreesPerFrame;
+    frames(frameCount - 1);
+    EXPECT_EQ(start.loadSteps, 0);
+    frames(1);
     EXPECT_EQ(start.loadSteps, 1);
+    frames(3);
+    EXPECT_EQ(start.loadSteps, 1) << "once";
+
+    EXPECT_EQ(failedLayoutLoads(log.lines()), expected);
+    ASSERT_EQ(start.progress.size(), static_cast<size_t>(frameCount - 1));
+    for (size_t i = 0; i < start.progress.size(); ++i) {
+        EXPECT_GT(start.progress[i], i == 0 ? 0.0f : start.progress[i - 1]) << "the bar moves on every frame";
+        EXPECT_LT(start.progress[i], 1.0f);
+    }
 
     Global::getInstance()->startLayer = nullptr;
     registry().preLoad();
+    frames(frameCount);
     EXPECT_EQ(start.loadSteps, 1) << "without a start screen the preload advances nothing";
 }

@@ -8,6 +8,7 @@
 
 #include "fixtures/StartFixture.h"
 #include "engine/core/Director.h"
+#include "engine/ui/LoadingBar.h"
 #include "game/app/GameScene.h"
 #include "game/app/StartScene.h"
 #include "game/data/GameDataManage.h"
@@ -83,6 +84,10 @@ protected:
 
 float percentOf(int step) { return static_cast<float>(step) / 13.0f * 100.0f; }
 
+// The frames of step 12, the UI preload.
+const int kUiPreloadFrames = static_cast<int>(UIManage::preloadedKinds().size() + UIManage::kPreloadTreesPerFrame - 1) /
+                             UIManage::kPreloadTreesPerFrame;
+
 }  // namespace
 
 TEST_F(StartLoaderTest, EachStepSendsItsRequestsAndTheBarReadsItsShareOfThirteen) {
@@ -119,14 +124,22 @@ TEST_F(StartLoaderTest, AfterTheSignInRewardsBothPreloadsRunAndAPlayerWhoLoggedI
     runUpTo(10);
     ASSERT_EQ(start->getLoadStep(), 10);
     engine::Ptr<engine::Node> shownTree(start->getLoginTree());
+    engine::Ptr<StartLayer> held(start);  // it leaves the stage with the last step
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Widget::seekByName(shownTree, "ProgressBar_load"));
+    ASSERT_NE(bar, nullptr);
 
     reply(lastRequestTo("user/get_sign_in_reward_list"), successWithoutData());
-    EXPECT_EQ(start->getLoadStep(), 13) << "the two preloads advance the loader themselves";
-    EXPECT_FLOAT_EQ(progress(), 100);
+    EXPECT_EQ(start->getLoadStep(), 12) << "the audio preload advances the loader itself";
+    EXPECT_FLOAT_EQ(bar->getPercent(), percentOf(12));
+    frames(1);
+    EXPECT_GT(bar->getPercent(), percentOf(12)) << "the bar moves while the UI preload runs";
+    EXPECT_LT(bar->getPercent(), percentOf(13));
+    frames(kUiPreloadFrames - 1);
+
+    EXPECT_EQ(held->getLoadStep(), 13) << "the UI preload advances the loader itself";
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100);
     EXPECT_NE(UIManage::getInstance()->createMenuLayer(MenuLogin), shownTree)
         << "the UI preload built the kept trees anew";
-
-    frames(1);
     EXPECT_NE(engine::nodeCast<GameScene>(runningScene()), nullptr);
     EXPECT_EQ(Global::getInstance()->startLayer, nullptr);
     EXPECT_EQ(shownTree->getParent(), nullptr);
@@ -138,7 +151,7 @@ TEST_F(StartLoaderTest, ANewPlayerReadsTheStoryOverTheStartScreenBeforeTheFarm) 
     runUpTo(11);
     // Starting the tasks covers the screen with the wait overlay until its reply.
     reply(lastRequestTo("task/auto_start_task_s"), successWithoutData());
-    frames(1);
+    frames(kUiPreloadFrames);
 
     ASSERT_NE(engine::nodeCast<StartScene>(runningScene()), nullptr) << "the story comes first";
     StoryLayer* story = nullptr;
@@ -186,7 +199,7 @@ TEST_F(StartLoaderTest, AFailedOrRefusedStepLeavesTheLoadPanelAtItsStep) {
 TEST_F(StartLoaderTest, AStepAboveThirteenDoesNothing) {
     registerQuickly();
     runUpTo(11);
-    frames(1);
+    frames(kUiPreloadFrames);
     size_t sent = sentCount();
     start->loadData();
     frames(1);
