@@ -2,6 +2,7 @@
 #include "engine/core/Director.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ bool alive = true;
 
 Director* Director::getInstance() {
     static Director instance;
+    [[maybe_unused]] static const bool resettable = Singletons::onReset([] { instance.reset(); });
     return &instance;
 }
 

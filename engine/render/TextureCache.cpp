@@ -2,6 +2,7 @@
 // appears earlier in the search folders takes over from the one behind it.
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Singleton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
@@ -15,6 +16,7 @@ std::string resolve(const std::string& path) {
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache instance;
+    [[maybe_unused]] static const bool resettable = Singletons::onReset([] { instance.removeAllTextures(); });
     return &instance;
 }
 

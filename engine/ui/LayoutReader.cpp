@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/core/Singleton.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/JsonReader.h"
 #include "engine/ui/LayoutBuilder.h"
@@ -13,6 +14,7 @@ namespace engine::ui {
 namespace {
 std::map<std::string, std::shared_ptr<const LayoutDocument>>& cache() {
     static std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
+    [[maybe_unused]] static const bool resettable = Singletons::onReset([] { documents.clear(); });
     return documents;
 }
 }  // namespace

@@ -1,10 +1,13 @@
 // UI action registry by layout file name.
 #include "engine/ui/UIActionManager.h"
 
+#include "engine/core/Singleton.h"
+
 namespace engine::ui {
 
 UIActionManager* UIActionManager::getInstance() {
     static UIActionManager instance;
+    [[maybe_unused]] static const bool resettable = Singletons::onReset([] { instance.clear(); });
     return &instance;
 }
 

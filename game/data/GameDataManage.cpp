@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Singleton.h"
 #include "game/data/Global.h"
 #include "game/data/NotificationNames.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-GameDataManage* gStore = nullptr;
 StoreRequestPort* gRequestPort = nullptr;
 
 template <class T>
@@ -23,14 +23,14 @@ void copyQuantity(T& held, const T& fresh) {
 
 }  // namespace
 
-GameDataManage* GameDataManage::getInstance() {
-    if (!gStore) gStore = new GameDataManage();
-    return gStore;
+GameDataManage* GameDataManage::getInstance() { return engine::Singleton<GameDataManage>::instance(); }
+
+void GameDataManage::clearData() { engine::Singleton<GameDataManage>::discard(); }
+
+void GameDataManage::setRequestPort(StoreRequestPort* port) {
+    [[maybe_unused]] static const bool uninstalledOnReset = engine::Singletons::onReset([] { gRequestPort = nullptr; });
+    gRequestPort = port;
 }
-
-void GameDataManage::clearData() { delete std::exchange(gStore, nullptr); }
-
-void GameDataManage::setRequestPort(StoreRequestPort* port) { gRequestPort = port; }
 
 GameDataManage::GameDataManage() { initData(); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Singleton.h"
 #include "game/data/ConsumeStaticData.h"
 #include "game/data/CouponPartnerGroupStaticData.h"
 #include "game/data/CouponPartnerItemStaticData.h"
@@ -263,6 +264,7 @@ public:
     static std::string utf8_substr(const std::string& text, unsigned start, unsigned length);
 
 private:
+    friend class engine::Singleton<GameDataManage>;
     GameDataManage();
     ~GameDataManage();
     GameDataManage(const GameDataManage&) = delete;

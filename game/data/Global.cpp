@@ -1,10 +1,9 @@
-// The registry lives from first use to the end of the process.
+// The registry lives from first use to the end of the process (tests reset it with the others).
 #include "game/data/Global.h"
 
-Global* Global::getInstance() {
-    static Global* instance = new Global();
-    return instance;
-}
+#include "engine/core/Singleton.h"
+
+Global* Global::getInstance() { return engine::Singleton<Global>::instance(); }
 
 void Global::initData() {
     gameLayer = nullptr;

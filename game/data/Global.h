@@ -4,6 +4,8 @@
 // declared here in data, the others by the server link (game/net), whose replies alone call them.
 #pragma once
 
+#include "engine/core/Singleton.h"
+
 class FarmFieldPort;
 class StartScreenPort;
 class DialPanelPort;
@@ -28,6 +30,7 @@ public:
     FactoryPanelPort* factoryLayer = nullptr;
 
 private:
+    friend class engine::Singleton<Global>;
     Global() { initData(); }
     ~Global() { releaseData(); }
 };

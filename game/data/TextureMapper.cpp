@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <regex>
 
+#include "engine/core/Singleton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "game/data/ArchiveRequestPort.h"
@@ -71,4 +72,7 @@ bool TextureMapper::isExchangeItemFileName(const std::string& name) {
     return std::regex_match(name, kPictureName);
 }
 
-void TextureMapper::setArchiveRequestPort(ArchiveRequestPort* port) { archivePort = port; }
+void TextureMapper::setArchiveRequestPort(ArchiveRequestPort* port) {
+    [[maybe_unused]] static const bool uninstalledOnReset = engine::Singletons::onReset([] { archivePort = nullptr; });
+    archivePort = port;
+}

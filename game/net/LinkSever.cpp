@@ -12,6 +12,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "game/data/GameDataManage.h"
@@ -33,12 +34,15 @@ int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(valu
 
 // [SECTION] life cycle
 
-LinkSever* LinkSever::getInstance() {
-    static LinkSever* instance = new LinkSever();
-    return instance;
-}
+LinkSever* LinkSever::getInstance() { return engine::Singleton<LinkSever>::instance(); }
 
 LinkSever::LinkSever() { initData(); }
+
+// Only the tests' reset ends the link; what it installed goes with it.
+LinkSever::~LinkSever() {
+    GameDataManage::setRequestPort(nullptr);
+    TextureMapper::setArchiveRequestPort(nullptr);
+}
 
 void LinkSever::initData() {
     const GameConfig& config = GameConfig::getInstance();

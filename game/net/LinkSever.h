@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "game/data/ArchiveRequestPort.h"
 #include "game/data/StoreRequestPort.h"
 
@@ -29,7 +30,7 @@ class UserData;
 
 class LinkSever : public StoreRequestPort, public ArchiveRequestPort {
 public:
-    // Created on first use; never destroyed.
+    // Created on first use; lives to the end of the process.
     static LinkSever* getInstance();
 
     // Takes the addresses from GameConfig, clears stockChangePending and the archive download under
@@ -153,7 +154,9 @@ private:
         FailureHandler onFailure = nullptr;
     };
 
+    friend class engine::Singleton<LinkSever>;
     LinkSever();
+    ~LinkSever() override;
 
     // [SECTION] the table of operations: each family's rows (in its own file), collected in one table
     static std::span<const Operation> accountOperations();

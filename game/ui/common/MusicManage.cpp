@@ -2,6 +2,7 @@
 // files; the settings go through LocationGameData.
 #include "game/ui/common/MusicManage.h"
 
+#include "engine/core/Singleton.h"
 #include "engine/platform/AudioPlayer.h"
 #include "game/data/Global.h"
 #include "game/data/LocationGameData.h"
@@ -12,10 +13,7 @@ namespace {
 engine::AudioPlayer& audio() { return *engine::AudioPlayer::getInstance(); }
 }  // namespace
 
-MusicManage* MusicManage::getInstance() {
-    static MusicManage* instance = new MusicManage();
-    return instance;
-}
+MusicManage* MusicManage::getInstance() { return engine::Singleton<MusicManage>::instance(); }
 
 MusicManage::MusicManage() { initData(); }
 

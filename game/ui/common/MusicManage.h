@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/Singleton.h"
+
 // The effects the panels play, by their file number.
 inline constexpr int kEffectOpen = 1;     // opening a panel, buying
 inline constexpr int kEffectClose = 2;    // closing a panel, switching a tab
@@ -44,6 +46,7 @@ public:
     void initData();
 
 private:
+    friend class engine::Singleton<MusicManage>;
     MusicManage();
 
     bool musicOn = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Singleton.h"
 #include "engine/studio/SceneReader.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/data/Global.h"
@@ -82,16 +83,11 @@ engine::Ptr<engine::Node> loadTree(const MenuEntry& entry) {
     return engine::ui::LayoutReader::load(entry.path);
 }
 
-UIManage* registry = nullptr;
-
 }  // namespace
 
-UIManage* UIManage::getInstance() {
-    if (!registry) registry = new UIManage();
-    return registry;
-}
+UIManage* UIManage::getInstance() { return engine::Singleton<UIManage>::instance(); }
 
-void UIManage::clearData() { delete std::exchange(registry, nullptr); }
+void UIManage::clearData() { engine::Singleton<UIManage>::discard(); }
 
 UIManage::UIManage() : menus(kInitialBuckets) { initData(); }
 
@@ -148,7 +144,7 @@ void UIManage::preLoad() {
     }
     scene->schedule(
         [scene](float) {
-            if (!registry || registry->preloadSome()) scene->unschedule(kPreloadKey);
+            if (!engine::Singleton<UIManage>::exists() || getInstance()->preloadSome()) scene->unschedule(kPreloadKey);
         },
         0, engine::kRepeatForever, 0, kPreloadKey);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Singleton.h"
 #include "game/ui/common/MenuTypeEnum.h"
 
 class UIManage {
@@ -40,6 +41,7 @@ public:
     static std::vector<MenuTypeEnum> preloadedKinds();
 
 private:
+    friend class engine::Singleton<UIManage>;
     UIManage();
     ~UIManage();
 
