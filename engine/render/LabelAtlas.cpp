@@ -5,7 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

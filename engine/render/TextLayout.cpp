@@ -3,8 +3,8 @@
 // about a line, so a long text costs time in proportion to its length.
 #include "engine/render/TextLayout.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/TextMeasure.h"
-#include "engine/render/Utf8.h"
 
 namespace engine {
 

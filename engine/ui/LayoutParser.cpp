@@ -5,7 +5,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/JsonReader.h"
 
 namespace engine::ui {

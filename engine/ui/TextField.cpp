@@ -9,7 +9,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::ui {
 

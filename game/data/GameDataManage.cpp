@@ -7,6 +7,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Utf8.h"
 #include "game/data/Global.h"
 #include "game/data/NotificationNames.h"
 
@@ -113,19 +114,7 @@ void GameDataManage::modifyResearchData(int researchId, int level) {
 
 // [SECTION] text
 
-namespace {
-
-// Bytes in the code point that `lead` starts; 0 when `lead` cannot start one.
-std::size_t codePointWidth(unsigned char lead) {
-    if (lead <= 0x7F) return 1;
-    if (lead >= 0xC0 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF7) return 4;
-    return 0;
-}
-
-}  // namespace
-
+// A malformed text gives the empty text rather than a cut that shows damaged characters.
 std::string GameDataManage::utf8_substr(const std::string& text, unsigned start, unsigned length) {
     constexpr unsigned kToTheEnd = std::numeric_limits<unsigned>::max();
     if (length == 0) return {};
@@ -138,9 +127,8 @@ std::string GameDataManage::utf8_substr(const std::string& text, unsigned start,
     for (std::size_t at = 0; at < text.size(); ++codePoint) {
         if (codePoint == start) begin = at;
         if (codePoint == stop) end = at;
-        std::size_t width = codePointWidth(static_cast<unsigned char>(text[at]));
-        if (width == 0) return {};
-        at += width;
+        at = engine::Utf8::next(text, at, engine::Utf8::Malformed::EndsTheText);
+        if (at == engine::Utf8::kMalformed) return {};
     }
     if (begin == std::string::npos) return {};
     return text.substr(begin, end - begin);

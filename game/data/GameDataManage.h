@@ -260,7 +260,8 @@ public:
 
     // -- text (GameDataManage.cpp)
     // `length` code points of UTF-8 `text` from code point `start`; the all-ones length means to the
-    // end. A text with a byte that cannot start a code point gives the empty text.
+    // end. A malformed text (a byte that cannot start a code point, a sequence cut short) gives the
+    // empty text.
     static std::string utf8_substr(const std::string& text, unsigned start, unsigned length);
 
 private:

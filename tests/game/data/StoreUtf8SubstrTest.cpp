@@ -32,8 +32,9 @@ TEST(Utf8Substr, CountsCodePointsOfEveryWidth) {
         {"continuation byte later", "ab\xBF" "c", 0, 1, ""},
         {"byte F8 and above", "ab\xF8", 0, 1, ""},
         {"byte FF", "\xFF", 0, UINT_MAX, ""},
-        {"cut short at the end", "a\xE8\xBE", 0, 2, "a\xE8\xBE"},
-        {"cut short alone", "\xF0\x9F", 0, UINT_MAX, "\xF0\x9F"},
+        {"cut short at the end", "a\xE8\xBE", 0, 2, ""},
+        {"cut short alone", "\xF0\x9F", 0, UINT_MAX, ""},
+        {"a continuation missing inside", "\xE8" "ab", 0, 1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(GameDataManage::utf8_substr(c.text, c.start, c.length), c.expected) << c.row;
 }

@@ -1,5 +1,5 @@
 // UTF-8 decoding by lead byte; continuation bytes are recognised by their top two bits.
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -14,13 +14,19 @@ size_t sequenceLength(unsigned char lead) {
     if (lead < 0xF0) return 3;
     return 4;
 }
+
+// A lead byte that begins a character: not a continuation byte, not 0xF8 and above.
+bool canLead(unsigned char lead) { return lead < 0x80 || (lead >= 0xC0 && lead <= 0xF7); }
 }  // namespace
 
-size_t Utf8::next(std::string_view s, size_t i) {
+size_t Utf8::next(std::string_view s, size_t i, Malformed malformed) {
     if (i >= s.size()) return s.size();
     size_t end = i + 1;
-    size_t length = sequenceLength(static_cast<unsigned char>(s[i]));
+    auto lead = static_cast<unsigned char>(s[i]);
+    size_t length = sequenceLength(lead);
     while (end < i + length && isContinuation(s, end)) ++end;
+    const bool wellFormed = canLead(lead) && end == i + length;
+    if (!wellFormed && malformed == Malformed::EndsTheText) return kMalformed;
     return end;
 }
 
