@@ -1,5 +1,6 @@
 """The farm map: the 2272 x 1280 background (grass, paths, the field yard, a pond), the field base under
-each plot and the seventeen building pictures. LAYOUT gives the intended map points (y up)."""
+each plot and the seventeen building pictures. The scene file that places them on the map is written by
+tools/layouts/layouts/farm_scene.py; the paths drawn here lead to its map points."""
 
 import math
 
@@ -11,14 +12,6 @@ from .items import COMPANIES, popcorn, bread, juice
 from .crops import produce
 
 MAP_W, MAP_H = 2272, 1280
-FIELD_COLS = [836, 986, 1136, 1286, 1436]
-FIELD_ROWS = [735, 640, 545]  # map y (y up), far row first
-FIELDS = [(x, y) for y in FIELD_ROWS for x in FIELD_COLS]  # tags 1..15
-BUILDINGS = {  # tag: (map x, map y)
-    1: (600, 680), 2: (300, 930), 3: (880, 940), 4: (500, 470), 5: (1690, 680), 6: (700, 250), 7: (960, 250),
-    8: (1220, 250), 9: (170, 640), 10: (2070, 960), 11: (1930, 520), 12: (1440, 935), 13: (1170, 930),
-    14: (1480, 250), 15: (1300, 400), 16: (1930, 760), 17: (1680, 440),
-}
 YARD = (730, 480, 1542, 800)  # image coordinates (y down) of the fenced field yard
 POND = (40, 880, 440, 1170)
 
