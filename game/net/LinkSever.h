@@ -23,6 +23,7 @@ struct HttpResponse;
 }  // namespace engine
 
 class AlertPort;
+class CropDynamicData;
 class FormBody;
 class GameDataManage;
 class ServerReply;
@@ -74,6 +75,11 @@ public:
     void onHttpLandDynamicRequest();
     void onHttpCropDynamicRequest();
     void onHttpModifyLandRequest(const LandDynamicData& plot) override;
+    // Plants the seed on the plot with the fertiliser (sent by the fertiliser panels).
+    void onHttpAddCropRequest(int landId, int seedId, int fertiliserId);
+    // Treats the crop's pest with a spray (tool 5 the strong one, 4 the ordinary one).
+    void onHttpModifyCropBugRequest(const CropDynamicData& crop, int tool);
+    void onHttpHarvestCropRequest(const CropDynamicData& crop);
 
     // [SECTION] warehouse (LinkSeverTrade.cpp)
     void onHttpWareHouseSeedRequest() override;
@@ -236,6 +242,9 @@ private:
     void onHttpLandDynamicResponse(const ServerReply& reply);
     void onHttpCropDynamicResponse(const ServerReply& reply);
     void onHttpModifyLandResponse(const ServerReply& reply);
+    void onHttpAddCropResponse(const ServerReply& reply);
+    void onHttpModifyCropBugResponse(const ServerReply& reply);
+    void onHttpHarvestCropResponse(const ServerReply& reply);
 
     // [SECTION] warehouse replies (LinkSeverTrade.cpp)
     void onHttpWareHouseSeedResponse(const ServerReply& reply);

@@ -1,0 +1,64 @@
+// The table of feature panels. A row's factory makes the panel and gives it its subject; the panel adds
+// nothing to the scene itself.
+#include "game/ui/common/FeaturePanels.h"
+
+#include "engine/core/Director.h"
+#include "game/ui/common/GameAlert.h"
+#include "game/ui/common/PanelLayer.h"
+
+namespace {
+
+// Every panel a building, a HUD button or the farm's start opens.
+constexpr FeaturePanels::Row kRows[] = {
+    {MenuShop, nullptr, kPanelZOrder},
+    {MenuTask, nullptr, kPanelZOrder},
+    {MenuWarehouse, nullptr, kPanelZOrder},
+    {MenuFactory, nullptr, kPanelZOrder},
+    {MenuEmail, nullptr, kPanelZOrder},
+    {MenuHandbook, nullptr, kPanelZOrder},
+    {MenuRecharge, nullptr, kPanelZOrder},
+    {MenuUserInfo, nullptr, kPanelZOrder},
+    {MenuResearch, nullptr, kPanelZOrder},
+    {MenuDial, nullptr, kPanelZOrder},
+    {MenuMap, nullptr, kPanelZOrder},
+    {MenuAme, nullptr, kPanelZOrder},
+    {MenuPromotionCode, nullptr, kAlertZOrder},
+    {MenuTutorial, nullptr, kPanelZOrder},
+};
+
+const FeaturePanels::Row* rowOf(MenuTypeEnum kind) {
+    for (const FeaturePanels::Row& row : kRows)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+engine::Node* openRow(const FeaturePanels::Row& row, int subject) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Ptr<engine::Node> panel = scene ? row.create(subject) : nullptr;
+    if (!panel) return nullptr;
+    scene->addChild(panel, row.zOrder);
+    return panel.get();
+}
+
+}  // namespace
+
+std::span<const FeaturePanels::Row> FeaturePanels::rows() { return kRows; }
+
+bool FeaturePanels::isBuilt(MenuTypeEnum kind) {
+    const Row* row = rowOf(kind);
+    return row && row->create;
+}
+
+engine::Node* FeaturePanels::open(MenuTypeEnum kind, int subject) {
+    if (!isBuilt(kind)) {
+        showComingSoon();
+        return nullptr;
+    }
+    return openRow(*rowOf(kind), subject);
+}
+
+engine::Node* FeaturePanels::openIfBuilt(MenuTypeEnum kind, int subject) {
+    return isBuilt(kind) ? openRow(*rowOf(kind), subject) : nullptr;
+}
+
+void FeaturePanels::showComingSoon() { GameAlert::showOnRunningScene(AlertMessage, kComingSoon, 0); }
