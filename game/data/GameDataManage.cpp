@@ -8,6 +8,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Utf8.h"
+#include "game/data/FarmFieldPort.h"
 #include "game/data/Global.h"
 #include "game/data/NotificationNames.h"
 
@@ -89,11 +90,14 @@ void GameDataManage::setTaskDynamicData(std::shared_ptr<TaskDynamicData> record)
 }
 
 void GameDataManage::setCropDynamicData(std::shared_ptr<CropDynamicData> record) {
-    tables_.crops.insertOrUpdate(std::move(record), [](CropDynamicData& held, const CropDynamicData& fresh) {
+    std::shared_ptr<CropDynamicData> filed = record;
+    auto held = tables_.crops.insertOrUpdate(std::move(record), [](CropDynamicData& held, const CropDynamicData& fresh) {
         held.stage = fresh.stage;
         held.stageCounter = fresh.stageCounter;
         held.pestState = fresh.pestState;
     });
+    // A crop list that arrives after the farm field was built still puts its crops on their plots.
+    if (filed && !held && farmField()) farmField()->saw(*filed);
 }
 
 void GameDataManage::setPartnerItemStaticData(std::shared_ptr<CouponPartnerItemStaticData> item, int companyId) {

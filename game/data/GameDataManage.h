@@ -100,7 +100,8 @@ public:
     void setFactoryDynamicData(std::shared_ptr<FactoryOutComeDynamicData> record);             // state
     void setResearchData(std::shared_ptr<ResearchDynamicData> record);                         // id, level
     void setTaskDynamicData(std::shared_ptr<TaskDynamicData> record);                          // currentQuantity
-    void setCropDynamicData(std::shared_ptr<CropDynamicData> record);  // stage, stageCounter, pestState
+    // stage, stageCounter, pestState; a new crop is also shown by the farm field when one is up
+    void setCropDynamicData(std::shared_ptr<CropDynamicData> record);
     // state, then the farm field shows the held plot's new state
     void setLandDynamicData(std::shared_ptr<LandDynamicData> record);
     // The company's group receives the item; a group is made for a company seen the first time.

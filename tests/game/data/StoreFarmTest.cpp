@@ -136,6 +136,7 @@ TEST_F(StoreTest, AHarvestErasesTheCropPlaysItAndSetsTheNewTotalHeld) {
     auto crop = std::make_shared<CropDynamicData>();
     crop->id = 9, crop->landId = 3, crop->seedId = 2;
     store().setCropDynamicData(crop);
+    field.calls.clear();
     auto held = std::make_shared<WareHouseOutComeDynamicData>();
     held->itemId = 2, held->quantity = 4;
     store().setWareHouseOutComeDynamicData(held);
@@ -155,10 +156,27 @@ TEST_F(StoreTest, AHarvestErasesTheCropPlaysItAndSetsTheNewTotalHeld) {
     EXPECT_EQ(store().getWareHouseOutComeDynamicData(5), firstOfAKind) << "a crop not held still yields its product";
 }
 
+TEST_F(StoreTest, ACropListArrivingAfterTheFarmFieldWasBuiltPutsItsNewCropsOnThePlots) {
+    auto crop = std::make_shared<CropDynamicData>();
+    crop->id = 9, crop->landId = 3;
+    store().setCropDynamicData(crop);
+    auto again = std::make_shared<CropDynamicData>();
+    again->id = 9, again->landId = 3, again->pestState = 2;
+    store().setCropDynamicData(again);
+    EXPECT_EQ(field.calls, Calls{"saw(3,9)"}) << "a crop already held is not shown twice";
+
+    Global::getInstance()->gameLayer = nullptr;
+    auto beforeTheField = std::make_shared<CropDynamicData>();
+    beforeTheField->id = 10;
+    store().setCropDynamicData(beforeTheField);
+    EXPECT_EQ(store().getCropDynamicData(10), beforeTheField) << "filed for the field to come";
+}
+
 TEST_F(StoreTest, APestResultUpdatesTheHeldCropAndTellsTheFarmField) {
     auto crop = std::make_shared<CropDynamicData>();
     crop->id = 9, crop->seedId = 2, crop->pestState = 1;
     store().setCropDynamicData(crop);
+    field.calls.clear();
 
     auto fresh = std::make_shared<CropDynamicData>();
     fresh->id = 9, fresh->stage = CropMature, fresh->stageCounter = 0, fresh->pestState = 0, fresh->seedId = 5;

@@ -36,6 +36,7 @@ protected:
         auto crop = std::make_shared<CropDynamicData>();
         crop->id = id, crop->landId = landId, crop->seedId = seedId;
         store().setCropDynamicData(crop);
+        field.calls.clear();
         return crop;
     }
     void holdSeeds(int seedId, int quantity) {
@@ -144,7 +145,6 @@ TEST_F(NetFarmActionsTest, APestReplyGivesTheHeldCropItsStageAndPestState) {
         filePlayer();
         auto crop = fileCrop(21, 3, 2);
         crop->pestState = 3;
-        field.calls.clear();
         link().onHttpModifyCropBugRequest(*crop, 5);
         replyLast(success(c.data));
         EXPECT_EQ(crop->stage, c.stage);
@@ -173,7 +173,6 @@ TEST_F(NetFarmActionsTest, EveryHarvestReplyOfCodeZeroBringsThePlayerAndOnlyACom
         GameDataManage::clearData();
         filePlayer();
         auto crop = fileCrop(21, 3, 2);
-        field.calls.clear();
         link().onHttpHarvestCropRequest(*crop);
         const size_t sent = sentCount();
         replyLast(answer);
