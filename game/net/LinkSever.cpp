@@ -18,6 +18,7 @@
 #include "game/data/GameDataManage.h"
 #include "game/data/Global.h"
 #include "game/data/LocationGameData.h"
+#include "game/data/ServerClock.h"
 #include "game/data/StartScreenPort.h"
 #include "game/data/TextureMapper.h"
 #include "game/data/UserData.h"
@@ -199,7 +200,7 @@ const UserData& LinkSever::player() {
 const std::string& LinkSever::accessKey() { return GameConfig::getInstance().accessKey; }
 
 int LinkSever::serverTimeOf(const ServerReply& reply) {
-    return reply.serverTime(clampToInt(engine::DeviceClock::now() + player().serverTimeOffset));
+    return reply.serverTime(ServerClock::now());
 }
 
 void LinkSever::storeServerTimeOffset(UserData& user, int serverTime) {
