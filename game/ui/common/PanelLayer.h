@@ -51,10 +51,10 @@ protected:
     // A close was asked for: later close requests are ignored.
     bool isClosing() const { return closing_; }
     void markClosing() { closing_ = true; }
-
-private:
     // The one-step sequence that calls closePanel, so the panel goes at the next frame.
     void closeAtNextFrame();
+
+private:
 
     MenuTypeEnum kind_;
     PanelOptions options_;
