@@ -3,6 +3,7 @@
 #include "game/app/GameScene.h"
 
 #include "game/data/GameDataManage.h"
+#include "game/ui/farm/GameLayer.h"
 
 engine::Ptr<GameScene> GameScene::create() { return engine::Ptr<GameScene>(new GameScene()); }
 
@@ -13,7 +14,9 @@ GameSceneOpening GameScene::openingFor(const UserData* player) {
 
 void GameScene::onEnter() {
     engine::Scene::onEnter();
-    // The farm field layer (GameLayer) is added here and remembered in gameLayer.
+    engine::Ptr<GameLayer> farm = GameLayer::create();
+    gameLayer = farm.get();
+    if (farm) addChild(farm);
     // The HUD layer (GameMenuLayer) is added here at kHudZOrder and remembered in gameMenuLayer.
     switch (openingFor(GameDataManage::getInstance()->getUserDynamicData().get())) {
         case GameSceneOpening::SignInCalendar:
