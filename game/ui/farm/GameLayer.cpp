@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/CompositeActions.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
+#include "engine/core/IntervalActions.h"
 #include "engine/studio/SceneNode.h"
 #include "game/data/GameDataManage.h"
 #include "game/data/Global.h"
@@ -31,6 +33,9 @@ constexpr engine::Vec2 kScaleCentre{1136, 640};
 constexpr const char* kClockTimer = "timeChange";
 constexpr const char* kPestTimer = "bugCreate";
 constexpr const char* kNotEnoughCoins = "金幣不足";
+constexpr int kWindmillTag = 2;
+constexpr const char* kWindmillSails = "Sails_windmill";
+constexpr float kSailTurnSeconds = 8.0f;
 
 engine::Node* displayOf(engine::Node* container, int tag, const char* component) {
     auto* object = engine::nodeCast<engine::studio::SceneNode>(container ? container->getChildByTag(tag) : nullptr);
@@ -81,6 +86,7 @@ void GameLayer::onEnter() {
         addChild(farmMap);
         placeLands();
         collectBuildings();
+        startAmbience();
     }
     setGameByData();
     MusicManage::getInstance()->playMusic(MusicManage::kBackgroundMusic);
@@ -116,6 +122,12 @@ void GameLayer::collectBuildings() {
     engine::Node* objects = farmMap->getChildByTag(kBuildingsTag);
     for (int tag = 1; tag <= kBuildingCount; ++tag)
         if (engine::Node* display = displayOf(objects, tag, kBuildComponent)) buildings.emplace_back(display);
+}
+
+void GameLayer::startAmbience() {
+    engine::Node* windmill = displayOf(farmMap->getChildByTag(kBuildingsTag), kWindmillTag, kBuildComponent);
+    if (engine::Node* sails = windmill ? windmill->getChildByName(kWindmillSails) : nullptr)
+        sails->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSailTurnSeconds, 360)));
 }
 
 void GameLayer::setGameByData() {

@@ -85,6 +85,8 @@ private:
     void releaseData();
     void placeLands();
     void collectBuildings();
+    // The map's own movements: the windmill's sails turn.
+    void startAmbience();
     // A new crop sprite for the record, on its plot when the plot is found.
     Crop* addCrop(const CropDynamicData& record);
     Land* landOf(int landId) const;

@@ -9,6 +9,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Widget.h"
 #include "farm/FarmFixture.h"
 #include "game/data/CouponPartnerItemStaticData.h"
 #include "game/data/Global.h"
@@ -50,6 +51,11 @@ TEST_F(FarmTest, TheFieldPutsAPlotOnEveryFieldAndTheStoresPlotsAndCropsOnThem) {
     EXPECT_EQ(land(3).getCrop(), cropOn(3));
     ASSERT_EQ(layer.getCrops().size(), 2u) << "a crop whose plot is not on the map is made but stands nowhere";
     EXPECT_EQ(layer.getCrops()[1]->getParent(), nullptr);
+
+    engine::Node* sails = engine::ui::Widget::seekByName(layer.getFarmMap(), "Sails_windmill");
+    ASSERT_NE(sails, nullptr);
+    frames(61);
+    EXPECT_NEAR(sails->getRotation(), 45, 1) << "the windmill turns once in eight seconds";
 
     layer.removeFromParent();
     EXPECT_EQ(Global::getInstance()->gameLayer, nullptr);

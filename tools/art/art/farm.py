@@ -369,6 +369,12 @@ def partner_shop(tag, company):
     cv.save("picture/farm/build_%d.png" % tag)
 
 
+# The windmill's hub in its picture (y down); its sails are a picture of their own, which the farm field
+# turns about their centre.
+WINDMILL_HUB = (100, 100)
+SAILS_SIZE = 190
+
+
 def windmill():
     w, h = 200, 260
     cv = Canvas(w, h)
@@ -382,7 +388,14 @@ def windmill():
     cv.fill(cap, vgrad((230, 90, 60), (190, 56, 40)))
     dm = cv.m_rrect((90, 216, 110, 250), 6)
     cv.fill(dm, (130, 80, 40))
-    hub = (100, 100)
+    cv.save("picture/farm/build_2.png")
+    windmill_sails()
+
+
+def windmill_sails():
+    size = SAILS_SIZE
+    cv = Canvas(size, size)
+    hub = (size / 2, size / 2)
     for k in range(4):
         a = math.radians(20 + 90 * k)
         ex, ey = hub[0] + math.cos(a) * 86, hub[1] + math.sin(a) * 86
@@ -393,7 +406,7 @@ def windmill():
         cv.fill(blade, (255, 250, 236))
         cv.fill(cv.m_line([hub, (ex, ey)], 4), (150, 100, 60))
     cv.fill(cv.m_circle(*hub, 8), (110, 70, 40))
-    cv.save("picture/farm/build_2.png")
+    cv.save("picture/farm/windmill_sails.png")
 
 
 def farmhouse():

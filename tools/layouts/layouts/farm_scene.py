@@ -38,14 +38,25 @@ BUILDINGS = {
 }
 
 
-def map_object(tag, name, position, component, picture):
+# What moves on a building's picture, in the picture's own points (y up): the farm field animates the
+# named nodes (the windmill's sails turn about the hub).
+BUILDING_PARTS = {
+    2: [{"name": "Sails_windmill", "position": [100, 160], "picture": FARM + "windmill_sails.png"}],
+}
+
+
+def map_object(tag, name, position, component, picture, parts=None):
+    display = {"picture": picture}
+    if parts:
+        display["children"] = parts
     return {"tag": tag, "name": name, "position": list(position),
-            "components": [{"name": component, "display": {"picture": picture}}]}
+            "components": [{"name": component, "display": display}]}
 
 
 def buildings():
     back_to_front = sorted(BUILDINGS.items(), key=lambda item: (-item[1][1][1], item[0]))
-    return [map_object(tag, name, point, "build", f"{FARM}build_{tag}.png") for tag, (name, point) in back_to_front]
+    return [map_object(tag, name, point, "build", f"{FARM}build_{tag}.png", BUILDING_PARTS.get(tag))
+            for tag, (name, point) in back_to_front]
 
 
 def fields():
