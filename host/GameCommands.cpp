@@ -1,11 +1,39 @@
-// `alert TEXT [TYPE] [RETURN]` shows a GameAlert over the running scene, as a reply would.
+// `alert TEXT [TYPE] [RETURN]` shows a GameAlert over the running scene, as a reply would; `plant LAND
+// SEED FERTILISER` sends the plant request, as the fertiliser panels do; `player` and `stock` check
+// the client's copy of the player record and of the warehouse.
 #include "host/GameCommands.h"
 
 #include <cstdlib>
+#include <string>
 
+#include "game/data/GameDataManage.h"
+#include "game/data/ItemKind.h"
+#include "game/net/LinkSever.h"
 #include "game/ui/common/GameAlert.h"
 
 namespace host {
+
+namespace {
+
+CommandResult expectNumber(const std::string& what, int held, const std::string& expected) {
+    if (std::to_string(held) == expected) return CommandResult{};
+    return CommandResult{false, what + " is " + std::to_string(held) + ", not " + expected, ""};
+}
+
+// The quantity of an item of a kind (1 seeds, 2 harvest, 4 factory products, 5 consumables); 0 when none.
+int stockOf(int kind, int itemId) {
+    const GameDataManage& store = *GameDataManage::getInstance();
+    auto quantity = [](const auto& held) { return held ? held->quantity : 0; };
+    switch (kind) {
+        case kItemSeed: return quantity(store.getWareHouseSeedDynamicDataByStaticId(itemId));
+        case kItemOutCome: return quantity(store.getWareHouseOutComeDynamicDataById(itemId));
+        case kItemFactoryOutCome: return quantity(store.getWareHouseFactoryOutComeDynamicDataByStaticId(itemId));
+        case kItemConsume: return quantity(store.getWareHouseConsumeDynamicDataByStaticId(itemId));
+        default: return 0;
+    }
+}
+
+}  // namespace
 
 void addGameCommands(ScriptDriver& driver) {
     driver.addCommand("alert", "alert TEXT [TYPE 0|1|2] [RETURN-TO-START 0|1]", [](const std::vector<std::string>& a) {
@@ -15,6 +43,27 @@ void addGameCommands(ScriptDriver& driver) {
         if (type < AlertMessage || type > AlertUpdateRequired) return CommandResult{false, "alert type is 0, 1 or 2", ""};
         if (!GameAlert::showOnRunningScene(type, a[0], back)) return CommandResult{false, "no running scene", ""};
         return CommandResult{};
+    });
+    driver.addCommand("plant", "plant LAND SEED FERTILISER", [](const std::vector<std::string>& a) {
+        if (a.size() != 3) return CommandResult{false, "usage: plant LAND SEED FERTILISER", ""};
+        LinkSever::getInstance()->onHttpAddCropRequest(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()),
+                                                       std::atoi(a[2].c_str()));
+        return CommandResult{};
+    });
+    driver.addCommand("player", "player coin|diamond|experience|grade VALUE", [](const std::vector<std::string>& a) {
+        if (a.size() != 2) return CommandResult{false, "usage: player coin|diamond|experience|grade VALUE", ""};
+        auto player = GameDataManage::getInstance()->getUserDynamicData();
+        if (!player) return CommandResult{false, "no player is logged in", ""};
+        const std::string& field = a[0];
+        if (field == "coin") return expectNumber("coin", player->coin, a[1]);
+        if (field == "diamond") return expectNumber("diamond", player->diamond, a[1]);
+        if (field == "experience") return expectNumber("experience", player->experience, a[1]);
+        if (field == "grade") return expectNumber("grade", player->grade, a[1]);
+        return CommandResult{false, "the player has no field " + field, ""};
+    });
+    driver.addCommand("stock", "stock KIND ITEM QUANTITY", [](const std::vector<std::string>& a) {
+        if (a.size() != 3) return CommandResult{false, "usage: stock KIND ITEM QUANTITY", ""};
+        return expectNumber("stock", stockOf(std::atoi(a[0].c_str()), std::atoi(a[1].c_str())), a[2]);
     });
 }
 

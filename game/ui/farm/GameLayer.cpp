@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/CompositeActions.h"
 #include "engine/core/DeviceClock.h"
@@ -113,6 +114,7 @@ void GameLayer::placeLands() {
         display->removeAllChildren();
         engine::Ptr<Land> land = Land::create();
         land->setTag(tag);
+        land->setName("Land_" + std::to_string(tag));
         display->addChild(land);
         lands.push_back(land);
     }
@@ -145,6 +147,7 @@ Crop* GameLayer::addCrop(const CropDynamicData& record) {
     crop->setCropId(record.getId());
     crops.push_back(crop);
     if (Land* land = landOf(record.landId)) {
+        crop->setName("Crop_" + std::to_string(land->getTag()));
         land->addChild(crop);
         land->setCrop(crop);
         crop->setLand(land);
