@@ -30,9 +30,8 @@ void Bug::onExit() {
     engine::Sprite::onExit();
 }
 
-void Bug::setBugState(int newLevel, Crop* on) {
+void Bug::setBugState(int newLevel) {
     level = newLevel;
-    crop = on;
     showLevel();
 }
 

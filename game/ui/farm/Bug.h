@@ -4,8 +4,6 @@
 
 #include "engine/render/Sprite.h"
 
-class Crop;
-
 inline constexpr int kBugTag = 100006;
 
 class Bug : public engine::Sprite {
@@ -20,9 +18,8 @@ public:
     void onExit() override;
 
     int getLevel() const { return level; }
-    Crop* getCrop() const { return crop; }
     // Levels outside 1..3 keep the picture shown.
-    void setBugState(int newLevel, Crop* on);
+    void setBugState(int newLevel);
     void cutBugState();
     // The twenty-second tick.
     void timeChange(float dt);
@@ -32,5 +29,4 @@ private:
     void showLevel();
 
     int level = 1;
-    Crop* crop = nullptr;
 };

@@ -81,11 +81,6 @@ void Crop::setCropId(int id) {
     showPest();
 }
 
-int Crop::getCropState() const {
-    auto crop = record();
-    return crop ? crop->stage : 0;
-}
-
 void Crop::stateDetermination() {
     auto crop = record();
     if (!crop) return;
@@ -181,10 +176,10 @@ void Crop::showPest() {
     if (!bug) {
         if (level <= 0) return;
         engine::Ptr<Bug> pest = Bug::create();
-        pest->setBugState(level, this);
+        pest->setBugState(level);
         addChild(pest);
     } else if (level > bug->getLevel()) {
-        bug->setBugState(level, this);
+        bug->setBugState(level);
     } else {
         // A spray cuts the pest down to what the server says is left; at nothing it is gone.
         while (getBug() && bug->getLevel() > level) bug->cutBugState();

@@ -31,8 +31,6 @@ public:
     void stateDetermination();
     // Shows the picture of state 2, 3 or 4; other states change nothing.
     void setCropState(int state);
-    // The stage the server last sent; 0 while the store holds no record.
-    int getCropState() const;
     // The one-second tick.
     void grow(float dt);
     // A tap through the farm field: the pest panel, the information panel, or the harvest.

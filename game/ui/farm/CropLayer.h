@@ -16,7 +16,6 @@ public:
 
     void setData(int plotId, int crop) { landId = plotId, cropId = crop; }
     void setCrop(Crop* shownCrop) { crop = shownCrop; }
-    Crop* getCrop() const { return crop; }
 
     void onEnter() override;
     // The time left: "時間尚餘" over the duration; at state 4 (mature) the panel closes.

@@ -50,16 +50,17 @@ engine::Rect scaledBox(engine::Vec2 centre, engine::Size size, float scale) {
             (centre.y - size.height / 2 - kScaleCentre.y) * scale + kScaleCentre.y, size.width * scale, size.height * scale};
 }
 
-// The partner company whose shop a building is.
-int partnerCompanyOf(int buildingTag) {
-    switch (buildingTag) {
-        case BuildPartner6: return 6;
-        case BuildPartner1: return 1;
-        case BuildPartner3: return 3;
-        case BuildPartner4: return 4;
-        default: return 0;
-    }
-}
+// What each working building opens; a partner's shop is about its company.
+struct BuildingPanel {
+    int building;
+    MenuTypeEnum panel;
+    int companyId;
+};
+constexpr BuildingPanel kBuildingPanels[] = {
+    {BuildWarehouse, MenuWarehouse, 0}, {BuildFactory, MenuFactory, 0}, {BuildPartner6, MenuAme, 6},
+    {BuildPartner1, MenuAme, 1},        {BuildPartner3, MenuAme, 3},    {BuildResearch, MenuResearch, 0},
+    {BuildPartner4, MenuAme, 4},        {BuildDial, MenuDial, 0},
+};
 
 }  // namespace
 
@@ -67,16 +68,20 @@ engine::Ptr<GameLayer> GameLayer::create() { return initialised(engine::Ptr<Game
 
 GameLayer::GameLayer() { initData(); }
 
+GameLayer::~GameLayer() { releaseData(); }
+
 void GameLayer::initData() {
     gameMenuLayer = nullptr;
     farmMap = nullptr;
-    lastTouchPoint = touchStartPoint = touchEndPoint = {};
+    lastTouchPoint = touchStartPoint = {};
     scaler = 1.0f;
     lands.clear();
     buildings.clear();
     crops.clear();
     lastTickTime = engine::DeviceClock::now();
 }
+
+void GameLayer::releaseData() { initData(); }
 
 void GameLayer::onEnter() {
     LayerBase::onEnter();
@@ -218,7 +223,6 @@ void GameLayer::onTouchMoved(const engine::Touch& touch) {
 void GameLayer::onTouchEnded(const engine::Touch& touch) {
     if (std::hypot(touch.location.x - touchStartPoint.x, touch.location.y - touchStartPoint.y) < kTapDistance)
         checkClick(touch.location);
-    touchEndPoint = touch.location;
 }
 
 void GameLayer::checkClick(engine::Vec2 location) {
@@ -274,26 +278,18 @@ void GameLayer::clickLand(engine::Vec2, int landTag) {
 }
 
 void GameLayer::clickBuild(engine::Vec2, int buildingTag) {
-    MenuTypeEnum panel;
-    switch (buildingTag) {
-        case BuildWarehouse: panel = MenuWarehouse; break;
-        case BuildFactory: panel = MenuFactory; break;
-        case BuildResearch: panel = MenuResearch; break;
-        case BuildDial: panel = MenuDial; break;
-        case BuildPartner6:
-        case BuildPartner1:
-        case BuildPartner3:
-        case BuildPartner4:
-            MusicManage::getInstance()->playEffect(kEffectOpen);
-            openPartnerShop(partnerCompanyOf(buildingTag));
-            return;
-        default:
-            return;
+    for (const BuildingPanel& entry : kBuildingPanels) {
+        if (entry.building != buildingTag) continue;
+        MusicManage::getInstance()->playEffect(kEffectOpen);
+        if (entry.panel == MenuAme)
+            openPartnerShop(entry.companyId);
+        else
+            FeaturePanels::open(entry.panel);
+        return;
     }
-    MusicManage::getInstance()->playEffect(kEffectOpen);
-    FeaturePanels::open(panel);
 }
 
+// A partner's shop opens only while its company takes part.
 void GameLayer::openPartnerShop(int companyId) {
     auto group = GameDataManage::getInstance()->getPartnerItemStaticData(companyId);
     if (group && group->opened)

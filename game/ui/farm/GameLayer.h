@@ -59,7 +59,6 @@ public:
     GameMenuPort* getGameMenuLayer() const { return gameMenuLayer; }
     void setGameMenuLayer(GameMenuPort* hud) { gameMenuLayer = hud; }
     void setScaler(float scale) { scaler = scale; }
-    float getScaler() const { return scaler; }
     void setPosForScale();
 
     // -- input
@@ -81,6 +80,8 @@ public:
 
 private:
     GameLayer();
+    ~GameLayer() override;
+    // Both put every member back to its start (the lists empty, the clock read anew).
     void initData();
     void releaseData();
     void placeLands();
@@ -98,7 +99,6 @@ private:
     engine::Ptr<engine::Node> farmMap;
     engine::Vec2 lastTouchPoint;
     engine::Vec2 touchStartPoint;
-    engine::Vec2 touchEndPoint;
     float scaler = 1.0f;
     std::vector<engine::Ptr<Land>> lands;
     std::vector<engine::Ptr<engine::Node>> buildings;
