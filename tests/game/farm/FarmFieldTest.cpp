@@ -180,27 +180,33 @@ TEST_F(FarmTest, TheReclaimConfirmationShowsThePriceAndOnlyItsConfirmButtonSends
 TEST_F(FarmTest, TheWorkingBuildingsClickAndOpenThroughTheFeatureTableAndTheOthersDoNothing) {
     buildField();
     const int effectsBefore = audio().effectsPlayed;
-    for (engine::Vec2 building : {kWarehouse, kResearchLab}) {
-        tapAt(screenPointOf(building));
-        EXPECT_EQ(alertTexts(), Strings{FeaturePanels::kComingSoon}) << "the panel is not built yet";
-        for (auto* alert : onScene<GameAlert>()) alert->removeFromParent();
+    struct Case {
+        engine::Vec2 at;
+        MenuTypeEnum opens;
+    } cases[] = {{kWarehouse, MenuWarehouse}, {kResearchLab, MenuResearch}};
+    for (const Case& c : cases) {
+        tapAt(screenPointOf(c.at));
+        expectOpened(c.opens, true);
     }
     EXPECT_EQ(audio().effectsPlayed, effectsBefore + 2);
     field->clickBuild({}, 2);   // the windmill
     field->clickBuild({}, 18);  // no such building
     EXPECT_EQ(audio().effectsPlayed, effectsBefore + 2);
-    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(runningScene()->getChildren().size(), 1u);
 }
 
 TEST_F(FarmTest, APartnerShopOpensOnlyWhenItsCompanyIsOpen) {
     for (int company : {1, 3}) store().setPartnerItemStaticData(std::make_shared<CouponPartnerItemStaticData>(), company);
     store().getPartnerItemStaticData(1)->opened = true;
     buildField();
-    for (int building : {BuildPartner1, BuildPartner3, BuildPartner4}) {
-        SCOPED_TRACE(building);
-        field->clickBuild({}, building);
-        EXPECT_EQ(alertTexts(), Strings{FeaturePanels::kComingSoon});
-        for (auto* alert : onScene<GameAlert>()) alert->removeFromParent();
+    struct Case {
+        int building;
+        bool open;
+    } cases[] = {{BuildPartner1, true}, {BuildPartner3, false}, {BuildPartner4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.building);
+        field->clickBuild({}, c.building);
+        expectOpened(MenuAme, c.open);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Director.h"
 #include "game/data/GameDataManage.h"
 #include "game/data/OutComeStaticData.h"
+#include "game/ui/common/FeaturePanels.h"
+#include "game/ui/common/GameAlert.h"
 #include "game/ui/farm/Crop.h"
 #include "game/ui/farm/Land.h"
 
@@ -73,4 +75,16 @@ void FarmTest::touch(engine::Vec2 from, engine::Vec2 to) const {
     engine::Director::getInstance()->touchBegan(from);
     if (!(from == to)) engine::Director::getInstance()->touchMoved(to);
     engine::Director::getInstance()->touchEnded(to);
+}
+
+void FarmTest::expectOpened(MenuTypeEnum kind, bool allowed) {
+    std::vector<engine::Node*> added = runningScene()->sortedChildren();
+    added.erase(added.begin());  // the farm field
+    ASSERT_EQ(added.size(), 1u) << "one panel or one alert";
+    auto* alert = dynamic_cast<GameAlert*>(added[0]);
+    if (allowed && FeaturePanels::isBuilt(kind))
+        EXPECT_EQ(alert, nullptr) << "kind " << kind << " opens its panel";
+    else
+        EXPECT_EQ(alert ? alert->shownText() : "", FeaturePanels::kComingSoon) << "kind " << kind;
+    added[0]->removeFromParent();
 }

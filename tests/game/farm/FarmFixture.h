@@ -10,6 +10,7 @@
 #include "fixtures/NetFixture.h"
 #include "game/data/CropDynamicData.h"
 #include "game/data/LandDynamicData.h"
+#include "game/ui/common/MenuTypeEnum.h"
 #include "game/ui/farm/GameLayer.h"
 #include "game/ui/farm/GameMenuPort.h"
 
@@ -50,6 +51,10 @@ protected:
     void passSeconds(int seconds);
     // Touch began at `from` and ended at `to`, through the real touch dispatch.
     void touch(engine::Vec2 from, engine::Vec2 to) const;
+
+    // Checks that one panel of `kind` was opened over the field, or "即將推出！" while it is not built or
+    // not `allowed`, and takes it away again.
+    void expectOpened(MenuTypeEnum kind, bool allowed);
 
     // The running scene's children of class T, bottom first.
     template <class T>
