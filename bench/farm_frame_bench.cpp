@@ -3,9 +3,9 @@
 // director and drawn. Reports milliseconds a frame and the share of the 60 fps budget.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
+#include "FrameBudget.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -24,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr int kNow = 1700000000;
 constexpr int kSeedKinds = 12;
 
@@ -56,19 +55,7 @@ void BM_FarmFrame(benchmark::State& state) {
     director->runWithScene(scene);
     scene->addChild(GameLayer::create());
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen();
-    director->drawScene(*renderer);  // the first frame uploads the map's pictures
-
-    double totalMs = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        DeviceClock::advance(1.0 / 60);
-        director->tick(1.0f / 60);
-        director->drawScene(*renderer);
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    double msPerFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = msPerFrame;
-    state.counters["share_of_60fps_budget"] = msPerFrame / kBudgetMs;
+    timeFrames(state, *renderer, [] { DeviceClock::advance(1.0 / 60); });
 
     director->reset();
     renderer.reset();

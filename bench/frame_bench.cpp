@@ -2,11 +2,11 @@
 // ticked by the director and drawn. Reports milliseconds a frame and the share of the 60 fps budget.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "FrameBudget.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/IntervalActions.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
-constexpr double kBudgetMs = 1000.0 / 60.0;
 
 // Pictures the scene shows, drawn here so the benchmark needs no data folder.
 std::vector<std::string> writePictures(const std::filesystem::path& folder) {
@@ -66,18 +65,7 @@ void BM_Frame(benchmark::State& state) {
     director->reset();
     director->runWithScene(buildScene(writePictures(folder)));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen();
-    director->drawScene(*renderer);  // the first frame uploads textures and rasterises labels
-
-    double totalMs = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        director->tick(1.0f / 60);
-        director->drawScene(*renderer);
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    double msPerFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = msPerFrame;
-    state.counters["share_of_60fps_budget"] = msPerFrame / kBudgetMs;
+    timeFrames(state, *renderer);
 
     director->reset();
     renderer.reset();
