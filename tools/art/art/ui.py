@@ -489,6 +489,35 @@ def _flake(cv, cx, cy, r):
     cv.fill(m, (230, 248, 255))
 
 
+def choice_cards():
+    """A card the player picks one of (a check box the size of the card): paper on a wood rim; the
+    selected face is a golden frame with a tick badge, transparent inside so the card shows through."""
+    w, h = 210, 250
+    for state in ("normal", "pressed", "disabled"):
+        cv = Canvas(w, h)
+        body = cv.m_rrect((3, 3, w - 3, h - 5), 16)
+        cv.shadow(body, dy=3, blur=2)
+        cv.fill(body, (150, 150, 146) if state == "disabled" else (132, 84, 40))
+        face = cv.m_rrect((7, 7, w - 7, h - 9), 12)
+        if state == "disabled":
+            cv.fill(face, vgrad((226, 226, 222), (206, 206, 200)))
+        else:
+            cv.fill(face, vgrad((255, 252, 238), (246, 232, 196)))
+            if state == "pressed":
+                cv.fill(face, (120, 70, 20), 0.12)
+        suffix = "" if state == "normal" else "_" + state
+        put(cv, "choice_card%s.png" % suffix, "card to choose one of (check box background), %s" % state)
+    cv = Canvas(w, h)
+    ring = cv.m_cut(cv.m_rrect((1, 1, w - 1, h - 3), 18), cv.m_rrect((9, 9, w - 9, h - 11), 11))
+    cv.fill(cv.m_blur(ring, 3), (255, 220, 80), 0.8)
+    cv.fill(cv.m_cut(cv.m_rrect((3, 3, w - 3, h - 5), 16), cv.m_rrect((8, 8, w - 8, h - 10), 11)),
+            vgrad((255, 236, 120), (240, 170, 30)))
+    cv.fill(cv.m_circle(w - 26, 26, 20), (20, 110, 20))
+    cv.fill(cv.m_circle(w - 26, 26, 17), rgrad((150, 230, 100), (60, 170, 40), centre=(0.4, 0.35)))
+    kit.tick_mark(cv, w - 25, 27, 10, (255, 255, 255), (20, 110, 20))
+    put(cv, "choice_card_on.png", "the chosen card's frame and tick (check box tick; clear inside)")
+
+
 def build():
     panels()
     banners()
@@ -501,4 +530,5 @@ def build():
     dial()
     signin()
     weather_icons()
+    choice_cards()
     return KIT
