@@ -228,3 +228,90 @@ def layout(root_widget, animated=None):
     if animated:
         document["actions"] = {"open": open_action(animated), "close": close_action(animated)}
     return document
+
+
+def choice_card(name, position, selected=False, tag=None):
+    """A card-sized check box of a set the player picks exactly one of; what the card shows goes on it
+    as widgets that take no touches, so a tap anywhere on the card picks it."""
+    return widget("CheckBox", name, position=position, tag=tag, selected=selected or None,
+                  pictures={"background": UI + "choice_card.png", "backgroundPressed": UI + "choice_card_pressed.png",
+                            "tick": UI + "choice_card_on.png", "backgroundDisabled": UI + "choice_card_disabled.png"})
+
+
+# The item pane of the shop and the warehouse: 300 wide, because the code puts the description at
+# (150, 230), top-aligned and 245 wide, and the item name on the title plate.
+TRADE_PANE_SIZE = (300, 420)
+
+
+def trade_pane(name, position, title_picture, count_name, confirm_name, confirm_caption, close_name,
+               price_icon_name=None):
+    """The pane where one item is bought or sold: its name plate, picture and unit price, the
+    description the code adds, the count between minus and plus with the maximum button, the total,
+    and the cancel and confirm buttons. Hidden until an item is picked; it takes every touch on it.
+    `price_icon_name` names the currency icon when the code changes it (coins or diamonds)."""
+    width, _ = TRADE_PANE_SIZE
+    centre_x = width / 2
+    row_price, row_count, row_total, row_buttons = 247, 122, 78, 32
+    stem = UI + "btn_orange_small"
+    maximum = widget("Button", "Button_all", position=(252, row_count), size=(76, 46), capInsets=(22, 22, 22, 22),
+                     pictures={"normal": stem + ".png", "pressed": stem + "_pressed.png",
+                               "disabled": stem + "_disabled.png"},
+                     text="最大", font=FONT, fontSize=20, textColor=LIGHT)
+    return widget("Panel", name, position=position, size=TRADE_PANE_SIZE, visible=False, touchEnabled=True,
+                  backgroundImage=FRAMES["paper"][0], capInsets=(12, 12, 12, 12), children=[
+                      image("Image_title", title_picture, (centre_x, 386)),
+                      image("Image_detailPic", "picture/elements/1_1.png", (centre_x, 305)),
+                      text(None, "單價", (34, row_price), size=20, anchor=(0, 0.5)),
+                      image(price_icon_name, "studio/UI/GameTask/farm/task/coin.png", (centre_x - 34, row_price)),
+                      digits("AtlasLabel_coin", "0", (centre_x - 14, row_price), anchor=(0, 0.5)),
+                      icon_button("Button_cut", "btn_minus", (34, row_count)),
+                      image(None, UI + "textfield.png", (106, row_count), size=(84, 44), border=14),
+                      digits(count_name, "0", (106, row_count)),
+                      icon_button("Button_add", "btn_plus", (178, row_count)),
+                      maximum,
+                      text(None, "總價", (34, row_total), size=20, anchor=(0, 0.5)),
+                      digits("AtlasLabel_totalFee", "0", (centre_x - 14, row_total), anchor=(0, 0.5)),
+                      button(close_name, "取消", (78, row_buttons), colour="orange", size="small"),
+                      button(confirm_name, confirm_caption, (width - 78, row_buttons), size="small"),
+                  ])
+
+
+def trade_hint(position, value):
+    """What the item pane's place shows while no item is picked (the pane covers it)."""
+    width, height = TRADE_PANE_SIZE
+    return widget("Panel", None, position=position, size=TRADE_PANE_SIZE, backgroundImage=FRAMES["paper"][0],
+                  capInsets=(12, 12, 12, 12), children=[
+                      text(None, value, (width / 2, height / 2), size=22, colour=INK_SOFT, align="center"),
+                  ])
+
+
+def tabbed_grids(kinds, position, size):
+    """A row of tabs on top of a stack of panes, one scroll view each; the first tab is open.
+    `kinds` lists (tab box, tab picture stem, pane, scroll view) in tab order; tags count from 0."""
+    tab_y = position[1] + size[1] + 28
+    tabs = [tab(box, (position[0] + 75 + 155 * i, tab_y), picture, selected=i == 0, tag=i)
+            for i, (box, picture, _, _) in enumerate(kinds)]
+    panes = [holder(pane, position, size, visible=None if i == 0 else False,
+                    children=[scroll_view(view, (0, 0), size)])
+             for i, (_, _, pane, view) in enumerate(kinds)]
+    return tabs + panes
+
+
+# The shop and the warehouse: a grid of item cards on the left (four columns 160 apart, rows 120 apart)
+# and the item pane on the right.
+TRADE_FRAME_SIZE = (1040, 520)
+TRADE_GRID_POSITION = (30, 40)
+TRADE_GRID_SIZE = (640, 372)
+TRADE_PANE_POSITION = (TRADE_FRAME_SIZE[0] - 35 - TRADE_PANE_SIZE[0], 40)
+
+
+def trade_frame(name, title, kinds, hint, pane):
+    """The whole trading panel: title, tabs over the item grids, the hint under the item pane, the pane
+    (a `trade_pane` placed at TRADE_PANE_POSITION) and the close button."""
+    return frame(name, TRADE_FRAME_SIZE, children=[
+        title_banner(title, (TRADE_FRAME_SIZE[0] / 2, TRADE_FRAME_SIZE[1] - 5)),
+        *tabbed_grids(kinds, TRADE_GRID_POSITION, TRADE_GRID_SIZE),
+        trade_hint(TRADE_PANE_POSITION, hint),
+        pane,
+        close_button(TRADE_FRAME_SIZE),
+    ])
