@@ -81,11 +81,14 @@ public:
     void onHttpModifyCropBugRequest(const CropDynamicData& crop, int tool);
     void onHttpHarvestCropRequest(const CropDynamicData& crop);
 
-    // [SECTION] warehouse (LinkSeverTrade.cpp)
+    // [SECTION] warehouse, buying and selling (LinkSeverTrade.cpp)
     void onHttpWareHouseSeedRequest() override;
     void onHttpWareHouseOutComeRequest() override;
     void onHttpWareHouseConsumeRequest() override;
     void onHttpWareHouseFactoryOutComeRequest() override;
+    // Buys `quantity` of a seed (item kind 1) or a consumable (5); the server takes the price.
+    void onHttpBuyItemRequest(int itemKind, int itemId, int quantity);
+    void onHttpSellItemRequest(int itemKind, int itemId, int quantity);
 
     // [SECTION] factory (LinkSeverFactory.cpp)
     void onHttpFactoryStaticRequest();
@@ -246,11 +249,15 @@ private:
     void onHttpModifyCropBugResponse(const ServerReply& reply);
     void onHttpHarvestCropResponse(const ServerReply& reply);
 
-    // [SECTION] warehouse replies (LinkSeverTrade.cpp)
+    // [SECTION] warehouse, buying and selling replies (LinkSeverTrade.cpp)
     void onHttpWareHouseSeedResponse(const ServerReply& reply);
     void onHttpWareHouseOutComeResponse(const ServerReply& reply);
     void onHttpWareHouseConsumeResponse(const ServerReply& reply);
     void onHttpWareHouseFactoryOutComeResponse(const ServerReply& reply);
+    // The kind's stock and the player are fetched again; an open fertiliser shop plants.
+    void onHttpBuyItemResponse(const ServerReply& reply);
+    // The kind's stock and the player are fetched again.
+    void onHttpSellItemResponse(const ServerReply& reply);
     // After a purchase, sale or claim, the next list reply announces the change of stock once.
     void announceStockChange(bool factoryProducts);
 

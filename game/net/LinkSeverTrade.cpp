@@ -1,8 +1,11 @@
-// The four warehouse lists. A list reply that follows a change of stock (a purchase, a sale, a claimed
-// production) announces it, once, to the panels that show the stock.
+// The four warehouse lists, buying and selling. A purchase or a sale does not say what the stock and
+// the balances became: the kind's list and the player record are fetched again, and the list reply
+// that follows announces the change of stock, once, to the panels that show it.
 #include <string>
 
+#include "game/data/Global.h"
 #include "game/data/ItemKind.h"
+#include "game/data/JsonFields.h"
 #include "game/data/NotificationNames.h"
 #include "game/data/WareHouseConsumeDynamicData.h"
 #include "game/data/WareHouseFactoryOutComeDynamicData.h"
@@ -10,6 +13,7 @@
 #include "game/data/WareHouseSeedDynamicData.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
+#include "game/net/ManureShopPanelPort.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
 
@@ -32,6 +36,8 @@ std::span<const LinkSever::Operation> LinkSever::tradeOperations() {
         {&LinkSever::onHttpWareHouseOutComeResponse, kWarehousePath},
         {&LinkSever::onHttpWareHouseConsumeResponse, kWarehousePath},
         {&LinkSever::onHttpWareHouseFactoryOutComeResponse, kWarehousePath},
+        {&LinkSever::onHttpBuyItemResponse, "Crops/buyitems_s", Blocking::Yes},
+        {&LinkSever::onHttpSellItemResponse, "Crops/sellCrops_s", Blocking::Yes},
     };
     return kRows;
 }
@@ -66,6 +72,18 @@ void LinkSever::onHttpWareHouseFactoryOutComeRequest() {
             sessionFields(itemKindField(kItemFactoryOutCome)).field("pky", accessKey()));
 }
 
+void LinkSever::onHttpBuyItemRequest(int itemKind, int itemId, int quantity) {
+    FormBody item;
+    item.field("i_type", itemKind).field("itemID", itemId).field("itemN", quantity);
+    request(&LinkSever::onHttpBuyItemResponse, sessionFields(item).field("pky", accessKey()));
+}
+
+void LinkSever::onHttpSellItemRequest(int itemKind, int itemId, int quantity) {
+    FormBody item;
+    item.field("type", itemKind).field("cid", itemId).field("cNumber", quantity);
+    request(&LinkSever::onHttpSellItemResponse, sessionFields(item).field("pky", accessKey()));
+}
+
 // [SECTION] replies
 
 void LinkSever::onHttpWareHouseSeedResponse(const ServerReply& reply) {
@@ -89,4 +107,20 @@ void LinkSever::onHttpWareHouseFactoryOutComeResponse(const ServerReply& reply) 
     fileEachElement(reply, &WareHouseFactoryOutComeDynamicData::fromWarehouseList,
                     &GameDataManage::setWareHouseFactoryOutComeDynamicData);
     announceStockChange(true);
+}
+
+// The bought item's row names its kind; the other members are only checked for.
+void LinkSever::onHttpBuyItemResponse(const ServerReply& reply) {
+    const rapidjson::Value* data = reply.data();
+    if (!data || !json::hasMembers(*data, {"w_id", "w_itemsID", "w_itemsNumber", "w_type", "itemSellPrice"})) return;
+    stockChangePending = true;
+    store()->updateWareHouseDynamicData(json::atoiMember(*data, "w_type"));
+    if (ManureShopPanelPort* manureShop = Global::getInstance()->manureShopLayer) manureShop->buySucess();
+}
+
+void LinkSever::onHttpSellItemResponse(const ServerReply& reply) {
+    const rapidjson::Value* data = reply.data();
+    if (!data || !json::hasMembers(*data, {"type", "cid", "cNumber"})) return;
+    stockChangePending = true;
+    store()->updateWareHouseDynamicData(json::atoiMember(*data, "type"));
 }
