@@ -307,9 +307,10 @@ TRADE_PANE_POSITION = (TRADE_FRAME_SIZE[0] - 35 - TRADE_PANE_SIZE[0], 40)
 
 def trade_frame(name, title, kinds, hint, pane):
     """The whole trading panel: title, tabs over the item grids, the hint under the item pane, the pane
-    (a `trade_pane` placed at TRADE_PANE_POSITION) and the close button."""
+    (a `trade_pane` placed at TRADE_PANE_POSITION) and the close button. The banner has a name of its
+    own: "Image_title" is the pane's name plate."""
     return frame(name, TRADE_FRAME_SIZE, children=[
-        title_banner(title, (TRADE_FRAME_SIZE[0] / 2, TRADE_FRAME_SIZE[1] - 5)),
+        title_banner(title, (TRADE_FRAME_SIZE[0] / 2, TRADE_FRAME_SIZE[1] - 5), name="Image_banner"),
         *tabbed_grids(kinds, TRADE_GRID_POSITION, TRADE_GRID_SIZE),
         trade_hint(TRADE_PANE_POSITION, hint),
         pane,

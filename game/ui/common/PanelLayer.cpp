@@ -48,6 +48,8 @@ void PanelLayer::onEnter() {
 void PanelLayer::onExit() {
     for (auto& widget : bound_) widget->addTouchEventListener({});
     bound_.clear();
+    for (auto& box : boundBoxes_) box->addEventListener({});
+    boundBoxes_.clear();
     LayerBase::onExit();
 }
 
@@ -57,6 +59,14 @@ engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::W
     widget->addTouchEventListener(std::move(handler));
     bound_.emplace_back(widget);
     return widget;
+}
+
+engine::ui::CheckBox* PanelLayer::bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler) {
+    auto* box = engine::ui::Widget::seek<engine::ui::CheckBox>(tree_.get(), name);
+    if (!box) return nullptr;
+    box->addEventListener(std::move(handler));
+    boundBoxes_.emplace_back(box);
+    return box;
 }
 
 void PanelLayer::close(engine::ui::Widget*, engine::ui::TouchEventType event) {

@@ -1,6 +1,7 @@
 // The pattern every panel follows: a dimmed window, the kind's tree from the UI registry with its
 // "open" action, "Button_close" bound to close, and a close that removes the panel at the next frame.
-// Handlers bound through bindTouch are dropped on exit, so a kept tree never calls a panel that left.
+// Handlers bound through bindTouch and bindSelect are dropped on exit, so a kept tree never calls a
+// panel that left.
 // A panel whose layout cannot be loaded closes itself at the next frame instead of blocking the game.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/common/LayerBase.h"
 #include "game/ui/common/MenuTypeEnum.h"
@@ -46,6 +48,8 @@ protected:
 
     // Finds a widget of the tree by name and sets its touch handler until the panel leaves.
     engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
+    // Finds a check box of the tree by name and sets its selection handler until the panel leaves.
+    engine::ui::CheckBox* bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler);
     // The file name the layout's actions are stored under ("GameShop.json").
     const std::string& actionFileName() const { return actionFileName_; }
     // A close was asked for: later close requests are ignored.
@@ -62,5 +66,6 @@ private:
     engine::Ptr<engine::Node> dim_;
     engine::Ptr<engine::Node> tree_;
     std::vector<engine::Ptr<engine::ui::Widget>> bound_;
+    std::vector<engine::Ptr<engine::ui::CheckBox>> boundBoxes_;
     bool closing_ = false;
 };
