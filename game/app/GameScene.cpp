@@ -4,6 +4,7 @@
 
 #include "game/data/GameDataManage.h"
 #include "game/ui/farm/GameLayer.h"
+#include "game/ui/hud/GameMenuLayer.h"
 
 engine::Ptr<GameScene> GameScene::create() { return engine::Ptr<GameScene>(new GameScene()); }
 
@@ -17,7 +18,11 @@ void GameScene::onEnter() {
     engine::Ptr<GameLayer> farm = GameLayer::create();
     gameLayer = farm.get();
     if (farm) addChild(farm);
-    // The HUD layer (GameMenuLayer) is added here at kHudZOrder and remembered in gameMenuLayer.
+    engine::Ptr<GameMenuLayer> hud = GameMenuLayer::create();
+    gameMenuLayer = hud.get();
+    hud->setGameScene(gameLayer);
+    if (gameLayer) gameLayer->setGameMenuLayer(gameMenuLayer);
+    addChild(hud, kHudZOrder);
     switch (openingFor(GameDataManage::getInstance()->getUserDynamicData().get())) {
         case GameSceneOpening::SignInCalendar:
             // The sign-in calendar (SignLayer) is added here at (0, kSignInOffsetY).

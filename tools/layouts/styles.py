@@ -291,9 +291,15 @@ def tabbed_grids(kinds, position, size):
     tab_y = position[1] + size[1] + 28
     tabs = [tab(box, (position[0] + 75 + 155 * i, tab_y), picture, selected=i == 0, tag=i)
             for i, (box, picture, _, _) in enumerate(kinds)]
-    panes = [holder(pane, position, size, visible=None if i == 0 else False,
-                    children=[scroll_view(view, (0, 0), size)])
-             for i, (_, _, pane, view) in enumerate(kinds)]
+    picture, border = FRAMES["sunken"]
+    # The view sits a little inside its sunken background: the cards of the first row reach its top edge.
+    inset = (4, 6)
+    view_size = (size[0], size[1] - inset[0] - inset[1])
+    panes = [holder(pane, position, size, visible=None if i == 0 else False, children=[
+        widget("ImageView", None, position=(0, 0), anchor=(0, 0), size=size, picture=picture,
+               capInsets=(border, border, border, border)),
+        scroll_view(view, (0, inset[0]), view_size, sunken=False),
+    ]) for i, (_, _, pane, view) in enumerate(kinds)]
     return tabs + panes
 
 

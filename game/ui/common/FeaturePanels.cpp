@@ -5,14 +5,21 @@
 #include "engine/core/Director.h"
 #include "game/ui/common/GameAlert.h"
 #include "game/ui/common/PanelLayer.h"
+#include "game/ui/shop/ShopLayer.h"
+#include "game/ui/warehouse/WarehouseLayer.h"
 
 namespace {
 
+template <class Panel>
+engine::Ptr<engine::Node> make(int) {
+    return Panel::create();
+}
+
 // Every panel a building, a HUD button or the farm's start opens.
 constexpr FeaturePanels::Row kRows[] = {
-    {MenuShop, nullptr, kPanelZOrder},
+    {MenuShop, make<ShopLayer>, kPanelZOrder},
     {MenuTask, nullptr, kPanelZOrder},
-    {MenuWarehouse, nullptr, kPanelZOrder},
+    {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
     {MenuFactory, nullptr, kPanelZOrder},
     {MenuEmail, nullptr, kPanelZOrder},
     {MenuHandbook, nullptr, kPanelZOrder},

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr float kPictureY = 60;
+// An item picture is 100 x 100 on a card 100 high: at this scale it stays on the card, clear of the
+// name and of the grid's top edge, which clips the first row.
+constexpr float kPictureScale = 0.8f;
 constexpr float kNameY = 15;
 constexpr float kNameSize = 20;
 // The figure hangs just under the card, in the gap between two rows.
@@ -28,6 +31,7 @@ engine::Ptr<engine::ui::Button> ItemCard::create(const ItemCardFace& face,
     const float middle = card->getContentSize().width * 0.5f;
     engine::Ptr<engine::Sprite> picture = engine::Sprite::create(face.picture);
     picture->setPosition(middle, kPictureY);
+    picture->setScale(kPictureScale);
     card->addChild(picture);
     card->addChild(blackLabel(face.name, kNameSize, {middle, kNameY}));
     card->addChild(blackLabel(face.figure, kFigureSize, {middle, kFigureY}));

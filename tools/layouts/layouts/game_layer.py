@@ -7,7 +7,7 @@ y 138, 200 apart).
 Nothing but the buttons, the toggle and the open seed pane takes touches: the farm below gets the rest."""
 
 from styles import DESIGN_SIZE, HEADING, UI, bar, close_button, digits, display_field, frame, holder, image, \
-    layout, root, scroll_view, text, widget
+    layout, root, scroll_view, slider, text, widget
 
 PATH = "studio/UI/GameLayer/GameLayer.json"
 
@@ -96,9 +96,17 @@ def crop_pane():
                  ])
 
 
+def zoom_slider():
+    """The farm's zoom, hidden: the code keeps the farm at its own scale."""
+    out = slider("scaleSlider", (DESIGN_SIZE[0] / 2, 500), percent=0, width=240)
+    out["visible"] = False
+    return out
+
+
 def build():
     return layout(root([
         *player(),
+        zoom_slider(),
         *wallet(),
         *bottom_menu(),
         crop_pane(),

@@ -26,9 +26,9 @@ def card(index, box, stock, name, description):
         choice_card(box, (x, CARD_Y), selected=index == 0),
         image(None, "picture/elements/5_%d.png" % (index + 1), (x, CARD_Y + 62)),
         display_field(name, (x, CARD_Y - 8), (190, 32), size=24, align="center", colour=HEADING),
-        display_field(description, (x, CARD_Y - 56), (186, 56), size=17, align="center", colour=INK),
-        text(None, "持有", (x - 10, CARD_Y - 102), size=20, anchor=(1, 0.5)),
-        digits(stock, "0", (x, CARD_Y - 102), anchor=(0, 0.5)),
+        display_field(description, (x, CARD_Y - 54), (186, 56), size=17, align="center", colour=INK),
+        text(None, "持有", (x - 10, CARD_Y - 106), size=20, anchor=(1, 0.5)),
+        digits(stock, "0", (x, CARD_Y - 106), anchor=(0, 0.5)),
     ]
 
 
