@@ -19,6 +19,14 @@ FontCache::~FontCache() {
 }
 
 Font* FontCache::font(const std::string& fontName, int pixelSize) {
+    auto name = std::make_pair(fontName, pixelSize);
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    Font* opened = open(fontName, pixelSize);
+    byName_.emplace(std::move(name), opened);
+    return opened;
+}
+
+Font* FontCache::open(const std::string& fontName, int pixelSize) {
     std::optional<FontFace> face = FontResolver::resolve(fontName);
     if (!face || pixelSize <= 0) return nullptr;
     Key key{face->file, face->index, pixelSize};

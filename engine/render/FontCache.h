@@ -23,8 +23,13 @@ private:
     FontCache() = default;
     ~FontCache();
 
+    Font* open(const std::string& fontName, int pixelSize);
+
     using Key = std::tuple<std::string, int, int>;  // file, face index, size
     std::map<Key, std::unique_ptr<Font>> fonts_;
+    // What a name at a size came to: labels ask for the same few names all the time, and resolving
+    // one looks for its file in every data folder.
+    std::map<std::pair<std::string, int>, Font*> byName_;
     bool started_ = false;
 };
 

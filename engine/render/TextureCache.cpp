@@ -21,8 +21,9 @@ TextureCache* TextureCache::getInstance() {
 }
 
 Ptr<Texture> TextureCache::addImage(const std::string& path) {
+    // A relative name resolves only to a file that is there; an absolute one is taken as it is.
     std::string file = resolve(path);
-    if (file.empty() || !FileUtils::getInstance()->isFileExist(file)) {
+    if (file.empty() || (path.front() == '/' && !FileUtils::getInstance()->isFileExist(file))) {
         warnOnce(path, "picture not found: \"" + path + "\"");
         return nullptr;
     }

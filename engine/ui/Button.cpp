@@ -35,10 +35,13 @@ void Button::describe(NodeProperties& out) const {
     out.bright = isBright();
 }
 
+// Cards name one picture for all three states: it is looked up once.
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     normal_.load(normal);
-    pressed_.load(pressed);
-    disabled_.load(disabled);
+    if (pressed == normal) pressed_ = normal_;
+    else pressed_.load(pressed);
+    if (disabled == normal) disabled_ = normal_;
+    else disabled_.load(disabled);
     adaptSizeToPicture();
 }
 
