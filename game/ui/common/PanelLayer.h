@@ -50,6 +50,23 @@ protected:
     engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
     // Finds a check box of the tree by name and sets its selection handler until the panel leaves.
     engine::ui::CheckBox* bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler);
+    // The same with a handler of the panel's own class: bindTouch("Button_buy", &ShopLayer::buy).
+    template <class Panel>
+    engine::ui::Widget* bindTouch(const std::string& name,
+                                  void (Panel::*handler)(engine::ui::Widget*, engine::ui::TouchEventType)) {
+        Panel* panel = static_cast<Panel*>(this);
+        return bindTouch(name, [panel, handler](engine::ui::Widget* sender, engine::ui::TouchEventType event) {
+            (panel->*handler)(sender, event);
+        });
+    }
+    template <class Panel>
+    engine::ui::CheckBox* bindSelect(const std::string& name,
+                                     void (Panel::*handler)(engine::ui::CheckBox*, engine::ui::CheckBoxEventType)) {
+        Panel* panel = static_cast<Panel*>(this);
+        return bindSelect(name, [panel, handler](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
+            (panel->*handler)(sender, event);
+        });
+    }
     // The file name the layout's actions are stored under ("GameShop.json").
     const std::string& actionFileName() const { return actionFileName_; }
     // A close was asked for: later close requests are ignored.

@@ -85,17 +85,12 @@ void ManureLayer::setCropInfo(int seed, int land) {
 void ManureLayer::onEnter() {
     PanelLayer::onEnter();
     if (!getTree()) return;
-    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) {
-        closeOnPress(sender, event);
-    });
-    bindTouch(kSawButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { saw(sender, event); });
+    bindTouch(kCloseButton, &ManureLayer::closeOnPress);
+    bindTouch(kSawButton, &ManureLayer::saw);
     using Handler = void (ManureLayer::*)(engine::ui::CheckBox*, engine::ui::CheckBoxEventType);
     const Handler handlers[] = {&ManureLayer::manure1Select, &ManureLayer::manure2Select, &ManureLayer::manure3Select};
     for (size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = bindSelect(kFertilisers[i].box,
-                              [this, handler = handlers[i]](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
-                                  (this->*handler)(sender, event);
-                              });
+        boxes[i] = bindSelect(kFertilisers[i].box, handlers[i]);
         if (boxes[i]) boxes[i]->setSelected(static_cast<int>(i) + 1 == selectedManure);
     }
     showFertilisers();

@@ -71,7 +71,7 @@ void ManureShopLayer::onEnter() {
     engine::Node* tree = getTree();
     if (!tree) return;
     Global::getInstance()->manureShopLayer = this;
-    bindTouch(kBuyButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { buy(sender, event); });
+    bindTouch(kBuyButton, &ManureShopLayer::buy);
     const FertiliserPictures& pictures = kPictures[manureType - 1];
     if (auto* bag = kLayout.find<engine::ui::ImageView>(tree, kBag)) bag->loadTexture(pictures.bag);
     if (auto* card = kLayout.find<engine::ui::ImageView>(tree, kCard)) card->loadTexture(pictures.card);

@@ -93,10 +93,7 @@ void ShopLayer::onEnter() {
     consumeView = kLayout.find<engine::ui::ScrollView>(tree, kConsumeView);
     panes = {kLayout.findNode(tree, kSeedPane), kLayout.findNode(tree, kConsumePane)};
     tabs.clear();
-    for (const char* box : {kSeedBox, kConsumeBox})
-        tabs.push_back(bindSelect(box, [this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
-            openTab(sender, event);
-        }));
+    for (const char* box : {kSeedBox, kConsumeBox}) tabs.push_back(bindSelect(box, &ShopLayer::openTab));
     initSeedPanel();
     initConsumePanel();
     initBuyPanel();
@@ -161,16 +158,11 @@ void ShopLayer::openTab(engine::ui::CheckBox* sender, engine::ui::CheckBoxEventT
 
 void ShopLayer::initBuyPanel() {
     buyPane.attach(kLayout, getTree(), kPaneNames);
-    auto on = [this](void (ShopLayer::*handler)(engine::ui::Widget*, engine::ui::TouchEventType)) {
-        return [this, handler](engine::ui::Widget* sender, engine::ui::TouchEventType event) {
-            (this->*handler)(sender, event);
-        };
-    };
-    bindTouch(kBuyButton, on(&ShopLayer::buy));
-    bindTouch(kMaxButton, on(&ShopLayer::buyMax));
-    bindTouch(kBuyPaneCloseButton, on(&ShopLayer::hideBuyPane));
-    bindTouch(kAddButton, on(&ShopLayer::addNumButton));
-    bindTouch(kCutButton, on(&ShopLayer::cutNumButton));
+    bindTouch(kBuyButton, &ShopLayer::buy);
+    bindTouch(kMaxButton, &ShopLayer::buyMax);
+    bindTouch(kBuyPaneCloseButton, &ShopLayer::hideBuyPane);
+    bindTouch(kAddButton, &ShopLayer::addNumButton);
+    bindTouch(kCutButton, &ShopLayer::cutNumButton);
     buyPane.enableCut(false);
 }
 

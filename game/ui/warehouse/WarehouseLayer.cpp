@@ -178,16 +178,11 @@ void WarehouseLayer::openTab(const WarehouseTab& tab, engine::ui::CheckBox* send
 
 void WarehouseLayer::initSellPanel() {
     sellPane.attach(kLayout, getTree(), kPaneNames);
-    auto on = [this](void (WarehouseLayer::*handler)(engine::ui::Widget*, engine::ui::TouchEventType)) {
-        return [this, handler](engine::ui::Widget* sender, engine::ui::TouchEventType event) {
-            (this->*handler)(sender, event);
-        };
-    };
-    bindTouch(kSellButton, on(&WarehouseLayer::sell));
-    bindTouch(kMaxButton, on(&WarehouseLayer::sellMax));
-    bindTouch(kSellPaneCloseButton, on(&WarehouseLayer::hideSellPane));
-    bindTouch(kAddButton, on(&WarehouseLayer::addNumButton));
-    bindTouch(kCutButton, on(&WarehouseLayer::cutNumButton));
+    bindTouch(kSellButton, &WarehouseLayer::sell);
+    bindTouch(kMaxButton, &WarehouseLayer::sellMax);
+    bindTouch(kSellPaneCloseButton, &WarehouseLayer::hideSellPane);
+    bindTouch(kAddButton, &WarehouseLayer::addNumButton);
+    bindTouch(kCutButton, &WarehouseLayer::cutNumButton);
     sellPane.enableCut(false);
 }
 

@@ -49,12 +49,8 @@ protected:
     }
     // The texts of the labels on the seed card of a seed, in the order added.
     std::vector<std::string> cardTexts(int seedId) const {
-        std::vector<std::string> texts;
-        auto* list = findAs<engine::ui::ScrollView>(kSeedList);
-        if (engine::Node* card = list->getChildByTag(seedId))
-            for (const auto& child : card->getChildren())
-                if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->getString());
-        return texts;
+        engine::Node* card = findAs<engine::ui::ScrollView>(kSeedList)->getChildByTag(seedId);
+        return card ? labelsOn(*card) : std::vector<std::string>();
     }
     std::shared_ptr<UserData> user;
     GameMenuLayer* hud = nullptr;

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/NetFixture.h"
+#include "fixtures/TradeFixture.h"
 #include "game/data/Global.h"
+#include "game/data/ItemKind.h"
 #include "game/net/ManureShopPanelPort.h"
 
 using Strings = std::vector<std::string>;
@@ -27,7 +28,7 @@ constexpr const char* kPlayerPath = "User/view_s";
 
 }  // namespace
 
-TEST_F(NetTest, BuyingAndSellingSendTheItemBetweenTheSessionFields) {
+TEST_F(TradeTest, BuyingAndSellingSendTheItemBetweenTheSessionFields) {
     filePlayer();
     expectRequests({
         {"buy seeds", [](LinkSever& l) { l.onHttpBuyItemRequest(1, 3, 12); }, kBuyPath,
@@ -39,7 +40,7 @@ TEST_F(NetTest, BuyingAndSellingSendTheItemBetweenTheSessionFields) {
     });
 }
 
-TEST_F(NetTest, ASaleOrPurchaseFetchesTheKindAndThePlayerAgainAndTheListAnnouncesItOnce) {
+TEST_F(TradeTest, ASaleOrPurchaseFetchesTheKindAndThePlayerAgainAndTheListAnnouncesItOnce) {
     struct Case {
         const char* what;
         std::function<void(LinkSever&)> send;
@@ -53,14 +54,8 @@ TEST_F(NetTest, ASaleOrPurchaseFetchesTheKindAndThePlayerAgainAndTheListAnnounce
     for (const auto& c : cases) {
         GameDataManage::clearData();
         filePlayer();
-        auto held = std::make_shared<WareHouseOutComeDynamicData>();
-        held->itemId = 5;
-        held->quantity = 9;
-        store().setWareHouseOutComeDynamicData(held);
-        auto seeds = std::make_shared<WareHouseSeedDynamicData>();
-        seeds->itemId = 3;
-        seeds->quantity = 5;
-        store().setWareHouseSeedDynamicData(seeds);
+        fileStock(kItemOutCome, 5, 9);
+        fileStock(kItemSeed, 3, 5);
 
         size_t index = sentCount();
         c.send(link());
@@ -82,7 +77,7 @@ TEST_F(NetTest, ASaleOrPurchaseFetchesTheKindAndThePlayerAgainAndTheListAnnounce
     }
 }
 
-TEST_F(NetTest, AReplyWithoutItsMembersOrARefusalChangesNothing) {
+TEST_F(TradeTest, AReplyWithoutItsMembersOrARefusalChangesNothing) {
     struct Case {
         const char* what;
         std::function<void(LinkSever&)> send;
@@ -103,10 +98,7 @@ TEST_F(NetTest, AReplyWithoutItsMembersOrARefusalChangesNothing) {
     for (const auto& c : cases) {
         GameDataManage::clearData();
         filePlayer();
-        auto held = std::make_shared<WareHouseOutComeDynamicData>();
-        held->itemId = 5;
-        held->quantity = 9;
-        store().setWareHouseOutComeDynamicData(held);
+        fileStock(kItemOutCome, 5, 9);
 
         size_t index = sentCount();
         c.send(link());
@@ -121,7 +113,7 @@ TEST_F(NetTest, AReplyWithoutItsMembersOrARefusalChangesNothing) {
     Global::getInstance()->manureShopLayer = nullptr;
 }
 
-TEST_F(NetTest, APurchaseWhileTheFertiliserShopIsOpenLetsItPlant) {
+TEST_F(TradeTest, APurchaseWhileTheFertiliserShopIsOpenLetsItPlant) {
     filePlayer();
     CountingManureShop manureShop;
     link().onHttpBuyItemRequest(5, 1, 1);

@@ -21,12 +21,7 @@ constexpr const char* kConsumeView = "ScrollView_consume";
 
 class ShopLayerTest : public TradeTest {
 protected:
-    ShopLayer* open() {
-        engine::Ptr<ShopLayer> shop = ShopLayer::create();
-        scene->addChild(shop, kPanelZOrder);
-        frames(30);  // past the "open" action
-        return shop.get();
-    }
+    ShopLayer* open() { return openPanel<ShopLayer>(); }
     bool cutEnabled() const {
         auto* cut = findAs<engine::ui::Button>("Button_cut");
         return cut->isBright() && cut->isTouchEnabled();

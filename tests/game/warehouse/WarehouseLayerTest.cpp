@@ -21,19 +21,7 @@ constexpr const char* kHarvestView = "ScrollView_outcome";
 
 class WarehouseLayerTest : public TradeTest {
 protected:
-    WarehouseLayer* open() {
-        engine::Ptr<WarehouseLayer> warehouse = WarehouseLayer::create();
-        scene->addChild(warehouse, kPanelZOrder);
-        frames(30);  // past the "open" action
-        return warehouse.get();
-    }
-    // The texts of the labels on a card, in the order added.
-    static std::vector<std::string> labelsOn(const engine::Node& card) {
-        std::vector<std::string> texts;
-        for (const auto& child : card.getChildren())
-            if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->getString());
-        return texts;
-    }
+    WarehouseLayer* open() { return openPanel<WarehouseLayer>(); }
 };
 
 }  // namespace
