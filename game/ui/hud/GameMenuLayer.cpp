@@ -164,6 +164,8 @@ void GameMenuLayer::initData() {
     essenceLabel = nullptr;
     experienceBar = nullptr;
     scaleSlider = nullptr;
+    menuToggle = nullptr;
+    bound.clear();
 }
 
 void GameMenuLayer::releaseData() { initData(); }
@@ -179,11 +181,23 @@ void GameMenuLayer::onEnter() {
     scheduleUpdate();
 }
 
+// The HUD's tree is kept by the UI registry: nothing on it may still call a HUD that left.
 void GameMenuLayer::onExit() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     unscheduleUpdate();
     if (emailAlert) emailAlert->stopAllActions();
+    for (engine::ui::Widget* widget : bound) widget->addTouchEventListener({});
+    bound.clear();
+    if (menuToggle) menuToggle->addEventListener({});
+    if (seedList) seedList->removeAllChildren();
     engine::Layer::onExit();
+}
+
+void GameMenuLayer::bindTouch(const char* name, engine::ui::Widget::TouchEventListener listener) {
+    auto* widget = kLayout.find<engine::ui::Widget>(hudTree.get(), name);
+    if (!widget) return;
+    widget->addTouchEventListener(std::move(listener));
+    bound.push_back(widget);
 }
 
 void GameMenuLayer::observeNotifications() {
@@ -206,16 +220,14 @@ void GameMenuLayer::observeNotifications() {
 void GameMenuLayer::wireButtons() {
     engine::Node* tree = hudTree.get();
     for (const PanelButton& button : kPanelButtons) {
-        if (auto* widget = kLayout.find<engine::ui::Widget>(tree, button.name))
-            widget->addTouchEventListener([this, &button](engine::ui::Widget*, engine::ui::TouchEventType event) {
-                if (event == engine::ui::TouchEventType::Began) openPanel(button.kind, button.clickSound);
-            });
+        bindTouch(button.name, [this, &button](engine::ui::Widget*, engine::ui::TouchEventType event) {
+            if (event == engine::ui::TouchEventType::Began) openPanel(button.kind, button.clickSound);
+        });
     }
     for (const char* name : kComingSoonButtons) {
-        if (auto* widget = kLayout.find<engine::ui::Widget>(tree, name))
-            widget->addTouchEventListener([](engine::ui::Widget*, engine::ui::TouchEventType event) {
-                if (event == engine::ui::TouchEventType::Began) FeaturePanels::showComingSoon();
-            });
+        bindTouch(name, [](engine::ui::Widget*, engine::ui::TouchEventType event) {
+            if (event == engine::ui::TouchEventType::Began) FeaturePanels::showComingSoon();
+        });
     }
     for (const char* hidden : {kCoinAdd, kDiamondAdd})
         if (engine::Node* button = kLayout.findNode(tree, hidden)) button->setVisible(false);
@@ -234,15 +246,15 @@ void GameMenuLayer::wireButtons() {
     engine::NotificationCenter::getInstance()->postNotification(kReadEmailNotify);
 
     // Selected before its handler is set, so that the first selection reports nothing.
-    if (auto* toggle = kLayout.find<engine::ui::CheckBox>(tree, kMenuToggle)) {
-        toggle->setSelected(true);
-        toggle->addEventListener([this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
+    menuToggle = kLayout.find<engine::ui::CheckBox>(tree, kMenuToggle);
+    if (menuToggle) {
+        menuToggle->setSelected(true);
+        menuToggle->addEventListener([this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
             bottomMenuSelect(sender, event);
         });
     }
-    if (auto* close = kLayout.find<engine::ui::Widget>(tree, kCropPaneClose))
-        close->addTouchEventListener(
-            [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { closeCropPanel(sender, event); });
+    bindTouch(kCropPaneClose,
+              [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { closeCropPanel(sender, event); });
     cropPane = kLayout.findNode(tree, kCropPane);
     seedList = kLayout.find<engine::ui::ScrollView>(tree, kSeedList);
 }

@@ -4,6 +4,8 @@
 // plantable plot opens and from which a planting starts. It lives as long as the game scene.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Widget.h"
@@ -71,6 +73,8 @@ private:
     void releaseData();
 
     void wireButtons();
+    // Sets a touch handler on a widget of the tree until the HUD leaves.
+    void bindTouch(const char* name, engine::ui::Widget::TouchEventListener listener);
     void observeNotifications();
     void showPlayer();
     // A button of the menu or the top bar, when a touch begins on it: opens the panel of `kind`.
@@ -95,4 +99,6 @@ private:
     engine::ui::TextAtlas* essenceLabel = nullptr;
     engine::ui::LoadingBar* experienceBar = nullptr;
     engine::ui::Slider* scaleSlider = nullptr;
+    engine::ui::CheckBox* menuToggle = nullptr;
+    std::vector<engine::ui::Widget*> bound;
 };
