@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "game/app/AppDelegate.h"
 #include "game/net/GameConfig.h"
 #include "host/DemoApp.h"
@@ -25,9 +26,13 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The running scene leaves the stage before main returns: its panels let go of the notification
+// centre and the other singletons while those still exist, not during the exit's static teardown.
 int runHost(host::HostRuntime& runtime, engine::AppHooks& app) {
-    if (runtime.options().headless) return host::HeadlessHost(runtime, app).run();
-    return host::WindowHost(runtime, app).run();
+    const int status = runtime.options().headless ? host::HeadlessHost(runtime, app).run()
+                                                  : host::WindowHost(runtime, app).run();
+    engine::Director::getInstance()->reset();
+    return status;
 }
 
 }  // namespace

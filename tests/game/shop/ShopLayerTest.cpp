@@ -177,7 +177,7 @@ TEST_F(ShopLayerTest, AKeptTreeOpensAgainWithItsCardsOnceAndItsPaneClosed) {
     filePlayer();
     fileSeed(1, "紅蘿蔔", 5);
     fileSeed(2, "番茄", 8);
-    ShopLayer* shop = open();
+    engine::Ptr<ShopLayer> shop(open());  // held, to be looked at after it closed
     engine::Node* tree = shop->getTree();
     tapCard(kSeedView, 1);
     tapNamed("CheckBox_consume");
