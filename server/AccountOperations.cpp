@@ -1,5 +1,7 @@
 // Account operations. Password hashing (PBKDF2, slow on purpose) always runs outside a database
-// transaction, so one login never holds up the other players' requests.
+// transaction, so one login never holds up the other players' requests. The transactions here
+// return what the reply needs and the reply is written after they commit: a transaction may run
+// more than once.
 #include "server/AccountOperations.h"
 
 #include "server/AccountStore.h"
@@ -103,7 +105,8 @@ void AccountOperations::addTo(Router& router) {
     router.addOperation("Status/getServerVersion", open, bind(&AccountOperations::versionCheck));
     router.addOperation("User/login", open, bind(&AccountOperations::login));
     router.addOperation("User/register", {false, Access::Public}, bind(&AccountOperations::registerAccount));
-    router.addOperation("User/view_s", {true, Access::PlayerOrNobody}, bind(&AccountOperations::refreshPlayer));
+    router.addOperation("User/view_s", {.access = Access::PlayerOrNobody, .readOnly = true},
+                        bind(&AccountOperations::refreshPlayer));
     router.addOperation("User/addUserNickname", player, bind(&AccountOperations::changeNickname));
     router.addOperation("User/updataHeader", player, bind(&AccountOperations::changeAvatar));
     router.addOperation("user/requestRegisterToken", open, bind(&AccountOperations::issueRegistrationToken));
@@ -120,6 +123,8 @@ void AccountOperations::login(Operation& op) const {
     const std::string username = op.form.text("username");
     const std::string password = op.form.text("password");
     if (username.empty() || password.empty()) throw Refusal(RefusalCode::Account, kEmptyLoginText);
+    // No account has a name that is not clean text; PostgreSQL would not even take it as a value.
+    if (!TextRules::cleanLength(username)) throw Refusal(RefusalCode::Account, kWrongLoginText);
 
     const auto login =
         services_.database.transaction([&](Transaction& tx) { return AccountStore(tx).findLogin(username); });
@@ -127,38 +132,35 @@ void AccountOperations::login(Operation& op) const {
         throw Refusal(RefusalCode::Account, kWrongLoginText);
     }
     op.playerId = login->id;
-    services_.database.transaction([&](Transaction& tx) {
-        const std::string sessionKey = SessionStore(tx).issue(login->id, op.now);
+    const std::int64_t today = services_.catalog.dayOf(op.now);
+    const auto [player, sessionKey] = services_.database.transaction([&](Transaction& tx) {
         AccountStore accounts(tx);
         const PlayerRecord player = accounts.load(login->id);
-        const std::int64_t today = services_.catalog.dayOf(op.now);
-        const bool firstLoginToday = player.lastLoginDay != today;
         accounts.setLastLoginDay(player.id, today);
-
-        op.data.beginObject();
-        PlayerReplies::writeLoginUser(op.data, player, SignInCalendar::status(player, today), firstLoginToday);
-        op.data.text("sess_key", sessionKey);
-        op.data.endObject();
+        return std::make_pair(player, SessionStore(tx).issue(login->id, op.now));
     });
+    op.data.beginObject();
+    PlayerReplies::writeLoginUser(op.data, player, SignInCalendar::status(player, today),
+                                  player.lastLoginDay != today);
+    op.data.text("sess_key", sessionKey);
+    op.data.endObject();
 }
 
-std::int64_t AccountOperations::createPlayer(Operation& op, const std::string& username, const StoredPassword& password,
-                                             bool usernameBound) const {
-    return services_.database.transaction([&](Transaction& tx) {
+void AccountOperations::createPlayer(Operation& op, const std::string& username, const StoredPassword& password,
+                                     bool usernameBound) const {
+    const auto [player, sessionKey] = services_.database.transaction([&](Transaction& tx) {
         if (AccountStore(tx).usernameTaken(username)) throw Refusal(RefusalCode::Account, kUsernameTakenText);
         const std::int64_t id =
             NewPlayerSetup::create(tx, services_.catalog, username, password, usernameBound, op.now);
         const std::string sessionKey = SessionStore(tx).issue(id, op.now);
-        const PlayerRecord player = AccountStore(tx).load(id);
-        op.playerId = id;
-
-        op.data.beginObject();
-        PlayerReplies::writeProfile(op.data, player);
-        PlayerReplies::writeSignIn(op.data, SignInCalendar::status(player, services_.catalog.dayOf(op.now)));
-        op.data.digits("u_isSign_today", 0);
-        op.data.text("sess_key", sessionKey);
-        return id;
+        return std::make_pair(AccountStore(tx).load(id), sessionKey);
     });
+    op.playerId = player.id;
+    op.data.beginObject();
+    PlayerReplies::writeProfile(op.data, player);
+    PlayerReplies::writeSignIn(op.data, SignInCalendar::status(player, services_.catalog.dayOf(op.now)));
+    op.data.digits("u_isSign_today", 0);
+    op.data.text("sess_key", sessionKey);
 }
 
 void AccountOperations::registerAccount(Operation& op) const {

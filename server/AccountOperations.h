@@ -27,9 +27,9 @@ private:
     void sendPhoneCode(Operation& op) const;
     void confirmPhoneCode(Operation& op) const;
 
-    // Creates the account and its first session; writes the registration reply's common members.
-    std::int64_t createPlayer(Operation& op, const std::string& username, const StoredPassword& password,
-                              bool usernameBound) const;
+    // Creates the account and its first session; opens the registration reply with its common members.
+    void createPlayer(Operation& op, const std::string& username, const StoredPassword& password,
+                      bool usernameBound) const;
 
     ServerServices& services_;
     std::string versionData_;

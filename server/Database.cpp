@@ -1,87 +1,115 @@
-// SQLite connection set-up (WAL, foreign keys, busy wait), the statement cache and transactions.
+// Choosing the database by its location, the pools, and the conflict retry of a transaction.
 #include "server/Database.h"
 
+#include "server/PostgresConnection.h"
 #include "server/SchemaMigrations.h"
+#include "server/SqliteConnection.h"
 
-#include <sqlite3.h>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace farmserver {
+namespace {
 
-Database::Database(const std::string& path) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr) != SQLITE_OK) {
-        const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
-        sqlite3_close(connection_);
-        connection_ = nullptr;
-        throw DatabaseError("cannot open database " + path + ": " + message);
-    }
-    try {
-        sqlite3_busy_timeout(connection_, 5000);
-        executeScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
-        SchemaMigrations::apply(*this);
-    } catch (...) {
-        close();
-        throw;
-    }
+constexpr int kDefaultPostgresConnections = 8;
+constexpr int kDefaultSqliteReaders = 4;
+// A conflict means another transaction touched the same rows; a few tries with a growing, random
+// pause let the two go one after the other.
+constexpr int kAttempts = 10;
+
+void pauseBeforeAttempt(int attempt) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    const int ceilingMicroseconds = 200 << std::min(attempt, 7);
+    std::uniform_int_distribution<int> pause(0, ceilingMicroseconds);
+    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
 }
 
-Database::~Database() { close(); }
+bool isMemory(const std::string& location) { return location.empty() || location == ":memory:"; }
 
-void Database::close() {
-    // A connection with live statements would not close.
-    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-    statements_.clear();
-    sqlite3_close(connection_);
-    connection_ = nullptr;
+}  // namespace
+
+bool Database::isPostgresLocation(std::string_view location) {
+    return location.substr(0, 13) == "postgresql://" || location.substr(0, 11) == "postgres://";
+}
+
+std::string Database::printableLocation(std::string_view location) {
+    if (!isPostgresLocation(location)) return std::string(location);
+    // scheme://user:password@host...: the password is what lies between the first ':' after the
+    // scheme and the '@' of the authority.
+    const std::size_t authority = location.find("//") + 2;
+    const std::size_t end = location.find_first_of("/?", authority);
+    const std::size_t at = location.rfind('@', end);
+    if (at == std::string_view::npos || at < authority) return std::string(location);
+    const std::size_t colon = location.find(':', authority);
+    if (colon == std::string_view::npos || colon > at) return std::string(location);
+    return std::string(location.substr(0, colon + 1)) + "***" + std::string(location.substr(at));
+}
+
+Database::Database(const std::string& location, int connections) {
+    if (isPostgresLocation(location)) {
+        kind_ = DatabaseKind::Postgres;
+        writers_ = std::make_unique<ConnectionPool>(
+            [location] { return std::make_unique<PostgresConnection>(location); },
+            connections > 0 ? connections : kDefaultPostgresConnections);
+    } else {
+        kind_ = DatabaseKind::Sqlite;
+        const std::string path = isMemory(location) ? ":memory:" : location;
+        writers_ = std::make_unique<ConnectionPool>(
+            [path] { return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Writer); }, 1);
+        // Each ":memory:" connection would be a database of its own.
+        if (!isMemory(location)) {
+            readers_ = std::make_unique<ConnectionPool>(
+                [path] { return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Reader); },
+                connections > 0 ? connections : kDefaultSqliteReaders);
+        }
+    }
+    SchemaMigrations::apply(*this);
+}
+
+ConnectionPool& Database::poolFor(TransactionMode mode) {
+    return mode == TransactionMode::ReadOnly && readers_ ? *readers_ : *writers_;
+}
+
+void Database::run(TransactionMode mode, const std::function<void(Transaction&)>& work) {
+    for (int attempt = 1;; ++attempt) {
+        {
+            ConnectionPool::Lease connection = poolFor(mode).acquire();
+            Transaction tx(*connection);
+            bool begun = false;
+            try {
+                connection->begin(mode);
+                begun = true;
+                work(tx);
+                connection->commit();
+                return;
+            } catch (const TransactionConflict&) {
+                connection->rollback();
+                if (attempt == kAttempts) throw;
+            } catch (const DatabaseError&) {
+                connection->rollback();
+                // An idle connection the server dropped fails at BEGIN: nothing ran, so a fresh
+                // connection may try.
+                if (begun || !connection->broken() || attempt == kAttempts) throw;
+            } catch (...) {
+                connection->rollback();
+                throw;
+            }
+        }
+        pauseBeforeAttempt(attempt);
+    }
 }
 
 int Database::schemaVersion() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Statement statement(connection_, cachedStatement("PRAGMA user_version"));
-    return statement.step() ? static_cast<int>(statement.integer(0)) : 0;
+    return readTransaction([](Transaction& tx) { return tx.schemaVersion(); });
 }
 
-void Database::begin() { executeScript("BEGIN"); }
-void Database::commit() { executeScript("COMMIT"); }
-
-void Database::rollback() {
-    // A failed COMMIT may already have ended the transaction; nothing more to undo then.
-    if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void Database::executeScript(const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : sqlite3_errmsg(connection_);
-        sqlite3_free(error);
-        throw DatabaseError(message);
+bool Database::healthy() {
+    try {
+        return readTransaction([](Transaction& tx) { return tx.prepare("SELECT 1").step(); });
+    } catch (const DatabaseError&) {
+        return false;
     }
 }
-
-sqlite3_stmt* Database::cachedStatement(std::string_view sql) {
-    const auto found = statements_.find(std::string(sql));
-    if (found != statements_.end()) {
-        // A cached statement serves one user at a time; a second use before release is a bug.
-        if (sqlite3_stmt_busy(found->second)) throw DatabaseError("statement already in use: " + found->first);
-        return found->second;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(connection_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(connection_));
-    }
-    statements_.emplace(std::string(sql), statement);
-    return statement;
-}
-
-Statement Transaction::prepare(std::string_view sql) {
-    return Statement(database_.connection_, database_.cachedStatement(sql));
-}
-
-void Transaction::execute(const std::string& sql) { database_.executeScript(sql); }
-
-std::int64_t Transaction::lastInsertId() const { return sqlite3_last_insert_rowid(database_.connection_); }
-
-int Transaction::changes() const { return sqlite3_changes(database_.connection_); }
 
 }  // namespace farmserver

@@ -1,77 +1,71 @@
-// The server's SQLite database: one connection in WAL mode, its prepared-statement cache, and
-// transactions. Every action runs in exactly one transaction; they are serialised on the connection.
+// The server's database: SQLite (a file, or ":memory:") or PostgreSQL (a "postgresql://" URI),
+// behind one seam. Every action runs in one transaction. SQLite has one writer connection, so
+// writing transactions run one at a time, and a few reader connections that WAL mode lets read
+// while the writer works. PostgreSQL has a pool of connections shared by both kinds.
 #pragma once
 
-#include "server/Statement.h"
+#include "server/ConnectionPool.h"
+#include "server/Transaction.h"
 
-#include <cstdint>
-#include <mutex>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 
 namespace farmserver {
 
-class Database;
-
-// The work of one action. Handed out only by Database::transaction, while the connection is held.
-class Transaction {
-public:
-    Statement prepare(std::string_view sql);
-    // Runs fixed SQL text with no values (schema changes).
-    void execute(const std::string& sql);
-    std::int64_t lastInsertId() const;
-    int changes() const;
-
-private:
-    friend class Database;
-    explicit Transaction(Database& database) : database_(database) {}
-    Database& database_;
-};
-
 class Database {
 public:
-    // Opens (or creates) the file, or ":memory:", and brings its schema to the current version.
-    explicit Database(const std::string& path);
-    ~Database();
+    // Opens (or creates) the database and brings its schema to the current version. `connections`
+    // is the PostgreSQL pool size or the number of SQLite reader connections; 0 picks the default.
+    explicit Database(const std::string& location, int connections = 0);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Runs `work(Transaction&)` between BEGIN and COMMIT; an exception rolls it back and goes on.
+    static bool isPostgresLocation(std::string_view location);
+    // The location without the password a URI may carry: for logs and messages.
+    static std::string printableLocation(std::string_view location);
+
+    // Runs `work(Transaction&)` between BEGIN and COMMIT and returns what it returns; an exception
+    // rolls it back and goes on. When PostgreSQL reports a conflict with another transaction, the
+    // work runs again from the start: it must change nothing outside the database and build its
+    // result only from what it read in this run.
     template <class Work>
     auto transaction(Work&& work) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        Transaction tx(*this);
-        begin();
-        try {
-            if constexpr (std::is_void_v<decltype(work(tx))>) {
-                work(tx);
-                commit();
-            } else {
-                auto result = work(tx);
-                commit();
-                return result;
-            }
-        } catch (...) {
-            rollback();
-            throw;
+        return runReturning(TransactionMode::ReadWrite, std::forward<Work>(work));
+    }
+    // As transaction(), for work that only reads.
+    template <class Work>
+    auto readTransaction(Work&& work) {
+        return runReturning(TransactionMode::ReadOnly, std::forward<Work>(work));
+    }
+
+    DatabaseKind kind() const { return kind_; }
+    int schemaVersion();
+    // A connection answers (the load balancer's health check).
+    bool healthy();
+
+private:
+    template <class Work>
+    auto runReturning(TransactionMode mode, Work&& work) {
+        using Result = decltype(work(std::declval<Transaction&>()));
+        if constexpr (std::is_void_v<Result>) {
+            run(mode, [&](Transaction& tx) { work(tx); });
+        } else {
+            std::optional<Result> result;
+            run(mode, [&](Transaction& tx) { result.emplace(work(tx)); });
+            return std::move(*result);
         }
     }
 
-    int schemaVersion();
+    void run(TransactionMode mode, const std::function<void(Transaction&)>& work);
+    ConnectionPool& poolFor(TransactionMode mode);
 
-private:
-    friend class Transaction;
-    void begin();
-    void commit();
-    void rollback();
-    void executeScript(const std::string& sql);
-    void close();
-    sqlite3_stmt* cachedStatement(std::string_view sql);
-
-    sqlite3* connection_ = nullptr;
-    std::mutex mutex_;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    DatabaseKind kind_;
+    std::unique_ptr<ConnectionPool> writers_;
+    std::unique_ptr<ConnectionPool> readers_;  // SQLite files only; elsewhere reads use writers_
 };
 
 }  // namespace farmserver

@@ -62,7 +62,7 @@ FactoryOperations::FactoryOperations(ServerServices& services)
 void FactoryOperations::addTo(Router& router) {
     router.addOperation("Make/get_all_product_recipe_list", {true, Access::Public},
                         [this](Operation& op) { op.data.rawValue(recipeData_); });
-    router.addOperation("Make/get_existing_process_s", {true, Access::Player},
+    router.addOperation("Make/get_existing_process_s", {.access = Access::Player, .readOnly = true},
                         [this](Operation& op) { productionList(op); });
     router.addOperation("Make/start_product_process_s", {true, Access::Player},
                         [this](Operation& op) { startProduction(op); });

@@ -71,7 +71,8 @@ void writeCrop(JsonWriter& out, const PlantingRow& crop, std::int64_t now) {
 void FarmOperations::addTo(Router& router) {
     const OperationOptions player{true, Access::Player};
     router.addOperation("seed/getSeedList_s", player, [this](Operation& op) { plotList(op); });
-    router.addOperation("Plant/getcrop", player, [this](Operation& op) { cropList(op); });
+    router.addOperation("Plant/getcrop", {.access = Access::Player, .readOnly = true},
+                        [this](Operation& op) { cropList(op); });
     router.addOperation("Plant/plants", player, [this](Operation& op) { plant(op); });
     router.addOperation("Seed/ReclaimedLand", player, [this](Operation& op) { reclaim(op); });
     // The pest request carries no access key.

@@ -36,6 +36,9 @@ std::int64_t systemClock() {
 
 void logToStandardError(std::string_view line) { std::cerr << "farm-server: " << line << '\n'; }
 
+// What the load balancer asks; outside the API base, so no client path can collide with it.
+const char* const kHealthPath = "/health";
+
 }  // namespace
 
 // Declared so that each part is destroyed before what it refers to.
@@ -56,11 +59,13 @@ struct GameServer::Impl {
         database.reset();
         const std::string dataFile = config.dataFilePath.empty() ? FARM_SERVER_DATA_FILE : config.dataFilePath;
         catalog = GameCatalogLoader::loadFile(dataFile);
-        database = std::make_unique<Database>(config.databasePath.empty() ? ":memory:" : config.databasePath);
+        database = std::make_unique<Database>(config.databasePath.empty() ? ":memory:" : config.databasePath,
+                                              config.databaseConnections);
         pictures = PictureArchive::build(catalog, config.picturesDir);
         services.reset(new ServerServices{catalog, *database, PasswordHasher(config.passwordIterations), pictures,
                                           config.smsSender});
         router = std::make_unique<Router>(config.accessKey, *database);
+        router->addHealthCheck(kHealthPath, [this] { return database->healthy(); });
         families.push_back(std::make_unique<AccountOperations>(*services));
         families.push_back(std::make_unique<ItemOperations>(*services));
         families.push_back(std::make_unique<CoinExchangeOperations>(*services));

@@ -13,7 +13,12 @@ namespace farmserver {
 struct ServerConfig {
     std::string host = "127.0.0.1";
     int port = 0;              // 0: pick a free port
-    std::string databasePath;  // SQLite file (":memory:" or empty: kept in memory until stop)
+    // An SQLite file (":memory:" or empty: kept in memory until stop), or a PostgreSQL URI
+    // ("postgresql://user@host:port/database") that several server processes can share.
+    std::string databasePath;
+    // PostgreSQL: connections per process; SQLite file: reader connections beside the writer.
+    // 0 picks the default (8 and 4).
+    int databaseConnections = 0;
     std::string dataFilePath;  // the game data file (empty: the one shipped with the server)
     std::string accessKey = "QWZKPLVBNXJYTCD";
     int passwordIterations = 600000;

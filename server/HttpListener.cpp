@@ -118,7 +118,7 @@ void HttpListener::handle(const httplib::Request& request, httplib::Response& re
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType.c_str());
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
-    if (reply.status < 400) log_(formatLogLine(request.method, request.path, reply, elapsed.count()));
+    if (reply.status < 400 && !reply.quiet) log_(formatLogLine(request.method, request.path, reply, elapsed.count()));
 }
 
 std::string HttpListener::formatLogLine(std::string_view method, std::string_view path, const RoutedReply& reply,

@@ -143,7 +143,7 @@ ItemOperations::ItemOperations(ServerServices& services) : services_(services) {
 
 void ItemOperations::addTo(Router& router) {
     router.addOperation("Crops/get_item_list", {true, Access::Public}, [this](Operation& op) { itemCatalog(op); });
-    router.addOperation("Crops/getwarehouseList_s", {true, Access::Player},
+    router.addOperation("Crops/getwarehouseList_s", {.access = Access::Player, .readOnly = true},
                         [this](Operation& op) { warehouseList(op); });
     router.addOperation("Crops/buyitems_s", {true, Access::Player}, [this](Operation& op) { buy(op); });
     router.addOperation("Crops/sellCrops_s", {true, Access::Player}, [this](Operation& op) { sell(op); });

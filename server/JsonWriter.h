@@ -41,6 +41,11 @@ public:
     void rawValue(std::string_view json);
 
     bool empty() const { return buffer_.GetSize() == 0; }
+    // Forgets everything written (a transaction that runs again writes its reply again).
+    void clear() {
+        buffer_.Clear();
+        writer_.Reset(buffer_);
+    }
     std::string str() const { return std::string(buffer_.GetString(), buffer_.GetSize()); }
 
 private:

@@ -18,7 +18,8 @@ const char* const kGoneText = "這封郵件已經刪除或不存在";
 
 void MessageOperations::addTo(Router& router) {
     const OperationOptions player{true, Access::Player};
-    router.addOperation("Message/get_exchange_message_s", player, [this](Operation& op) { messageList(op); });
+    router.addOperation("Message/get_exchange_message_s", {.access = Access::Player, .readOnly = true},
+                        [this](Operation& op) { messageList(op); });
     router.addOperation("Message/mark_exchange_message_read_status", player, [this](Operation& op) { markRead(op); });
     router.addOperation("Message/mark_exchange_message_deleted_status", player,
                         [this](Operation& op) { markDeleted(op); });

@@ -18,7 +18,8 @@ struct Operation {
     JsonWriter data;
     // Set for player operations: the session's player and the transaction the action runs in.
     // Such a handler works only in this transaction and opens none of its own (the connection
-    // is held while it runs).
+    // is held while it runs). The transaction may run the handler again from the start (after a
+    // conflict with another server process): it then gets a fresh `data` and the same form.
     Transaction* tx = nullptr;
     std::int64_t playerId = 0;
 
@@ -36,6 +37,9 @@ enum class Access {
 struct OperationOptions {
     bool accessKey = true;  // the body carries "pky"
     Access access = Access::Public;
+    // A player operation that only reads: it runs in a read-only transaction, which SQLite serves
+    // from a reader connection while the writer works. A write in it fails.
+    bool readOnly = false;
 };
 
 }  // namespace farmserver

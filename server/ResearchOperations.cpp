@@ -56,7 +56,7 @@ ResearchOperations::ResearchOperations(ServerServices& services)
 void ResearchOperations::addTo(Router& router) {
     router.addOperation("Research/get_research_list", {true, Access::Public},
                         [this](Operation& op) { op.data.rawValue(catalogData_); });
-    router.addOperation("Research/get_user_research_info_s", {true, Access::Player},
+    router.addOperation("Research/get_user_research_info_s", {.access = Access::Player, .readOnly = true},
                         [this](Operation& op) { playerLevels(op); });
     router.addOperation("Research/upgrade_research", {true, Access::Player}, [this](Operation& op) { upgrade(op); });
 }

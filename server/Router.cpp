@@ -42,6 +42,12 @@ RoutedReply refusalReply(RefusalCode code, std::string_view message, std::int64_
     return reply;
 }
 
+// A transaction that runs again after a conflict starts its reply afresh.
+void beginAttempt(Operation& operation, Transaction& tx) {
+    operation.data.clear();
+    operation.tx = &tx;
+}
+
 RoutedReply plainReply(int status, const char* text) {
     RoutedReply reply;
     reply.status = status;
@@ -55,17 +61,22 @@ RoutedReply plainReply(int status, const char* text) {
 Router::Router(std::string accessKey, Database& database) : accessKey_(std::move(accessKey)), database_(database) {}
 
 void Router::addOperation(const std::string& path, OperationOptions options, OperationHandler handler) {
-    Route route{Route::Kind::Operation, options, std::move(handler), {}, {}};
+    Route route{Route::Kind::Operation, options, std::move(handler), {}, {}, {}};
     routes_.insert_or_assign(std::string(kApiBase) + path, std::move(route));
 }
 
 void Router::addDocument(const std::string& absolutePath, DocumentHandler handler) {
-    Route route{Route::Kind::Document, OperationOptions{}, {}, std::move(handler), {}};
+    Route route{Route::Kind::Document, OperationOptions{}, {}, std::move(handler), {}, {}};
     routes_.insert_or_assign(absolutePath, std::move(route));
 }
 
 void Router::addDownload(const std::string& absolutePath, DownloadHandler handler) {
-    Route route{Route::Kind::Download, OperationOptions{false, Access::Public}, {}, {}, std::move(handler)};
+    Route route{Route::Kind::Download, OperationOptions{false, Access::Public}, {}, {}, std::move(handler), {}};
+    routes_.insert_or_assign(absolutePath, std::move(route));
+}
+
+void Router::addHealthCheck(const std::string& absolutePath, HealthCheck healthy) {
+    Route route{Route::Kind::Health, OperationOptions{false, Access::Public}, {}, {}, {}, std::move(healthy)};
     routes_.insert_or_assign(absolutePath, std::move(route));
 }
 
@@ -84,6 +95,12 @@ RoutedReply Router::dispatch(std::string_view method, std::string_view path, std
         return plainReply(404, "Not Found");
     }
     const Route& route = found->second;
+    if (route.kind == Route::Kind::Health) {
+        if (!route.health()) return plainReply(503, "unavailable");
+        RoutedReply reply = plainReply(200, "ok");
+        reply.quiet = true;
+        return reply;
+    }
     if (route.kind == Route::Kind::Download) {
         Download download = route.download();
         RoutedReply reply;
@@ -132,11 +149,29 @@ void Router::runHandler(const Route& route, Operation& operation) const {
         return;
     }
     if (access == Access::PlayerOrNobody && SessionStore::namesNobody(operation.form)) return;
+    if (route.options.readOnly) {
+        runReadingHandler(route, operation);
+        return;
+    }
     database_.transaction([&](Transaction& tx) {
-        operation.tx = &tx;
+        beginAttempt(operation, tx);
         operation.playerId = SessionStore(tx).requirePlayer(operation.form, operation.now);
         route.operation(operation);
     });
+}
+
+void Router::runReadingHandler(const Route& route, Operation& operation) const {
+    const bool lastSeenDue = database_.readTransaction([&](Transaction& tx) {
+        beginAttempt(operation, tx);
+        const SessionStore::Check session = SessionStore(tx).checkPlayer(operation.form, operation.now);
+        operation.playerId = session.playerId;
+        route.operation(operation);
+        return session.lastSeenDue;
+    });
+    operation.tx = nullptr;
+    if (lastSeenDue) {
+        database_.transaction([&](Transaction& tx) { SessionStore(tx).touch(operation.playerId, operation.now); });
+    }
 }
 
 }  // namespace farmserver

@@ -23,6 +23,7 @@ struct RoutedReply {
     std::optional<int> code;  // the envelope's code, when there is one
     std::int64_t playerId = 0;
     std::string fault;  // why the server failed, for the log
+    bool quiet = false;  // a passed health check: not worth a log line every second
 };
 
 struct Download {
@@ -32,6 +33,7 @@ struct Download {
 
 using DocumentHandler = std::function<std::string()>;
 using DownloadHandler = std::function<Download()>;
+using HealthCheck = std::function<bool()>;
 
 class Router {
 public:
@@ -45,20 +47,24 @@ public:
     void addDocument(const std::string& absolutePath, DocumentHandler handler);
     // A file at an absolute path (pictures, the picture archive); no body, no access key.
     void addDownload(const std::string& absolutePath, DownloadHandler handler);
+    // The load balancer's probe at an absolute path: 200 "ok" while `healthy()`, else 503.
+    void addHealthCheck(const std::string& absolutePath, HealthCheck healthy);
 
     RoutedReply dispatch(std::string_view method, std::string_view path, std::string_view body, std::int64_t now) const;
 
 private:
     struct Route {
-        enum class Kind { Operation, Document, Download } kind;
+        enum class Kind { Operation, Document, Download, Health } kind;
         OperationOptions options;
         OperationHandler operation;
         DocumentHandler document;
         DownloadHandler download;
+        HealthCheck health;
     };
 
     RoutedReply runOperation(const Route& route, const FormFields& form, std::int64_t now) const;
     void runHandler(const Route& route, Operation& operation) const;
+    void runReadingHandler(const Route& route, Operation& operation) const;
     bool accessKeyMatches(const FormFields& form) const;
 
     std::string accessKey_;

@@ -1,8 +1,10 @@
 // Migration 1 is the first release's schema. Balances and stock carry CHECK constraints so that
-// no code path can leave them negative.
+// no code path can leave them negative. Migrations are written as SQLite reads them; SqlDialect
+// makes them PostgreSQL's.
 #include "server/SchemaMigrations.h"
 
 #include "server/Database.h"
+#include "server/SqlDialect.h"
 
 #include <string>
 #include <vector>
@@ -155,17 +157,18 @@ int SchemaMigrations::currentVersion() { return static_cast<int>(migrations().si
 
 void SchemaMigrations::apply(Database& database) {
     database.transaction([](Transaction& tx) {
-        Statement versionQuery = tx.prepare("PRAGMA user_version");
-        const int found = versionQuery.step() ? static_cast<int>(versionQuery.integer(0)) : 0;
+        tx.lockSchema();
+        const int found = tx.schemaVersion();
         if (found > currentVersion()) {
             throw DatabaseError("database schema version " + std::to_string(found) + " is newer than this server's " +
                                 std::to_string(currentVersion()));
         }
+        if (found == currentVersion()) return;
         for (int version = found; version < currentVersion(); ++version) {
-            tx.execute(migrations()[static_cast<std::size_t>(version)]);
+            const std::string& migration = migrations()[static_cast<std::size_t>(version)];
+            tx.execute(tx.databaseKind() == DatabaseKind::Postgres ? SqlDialect::postgresSchema(migration) : migration);
         }
-        // The pragma takes no bound value; the number is this server's own constant.
-        tx.execute("PRAGMA user_version = " + std::to_string(currentVersion()));
+        tx.setSchemaVersion(currentVersion());
     });
 }
 

@@ -19,7 +19,10 @@ std::string ServerCommandLine::helpText() {
     return "Usage: farm-server [options]\n"
            "  --host ADDRESS            address to listen on (default 127.0.0.1)\n"
            "  --port N                  port to listen on, 0 for any free one (default 8080)\n"
-           "  --database FILE           SQLite database file (default farm-server.db)\n"
+           "  --database FILE|URI       SQLite database file (default farm-server.db), or a PostgreSQL\n"
+           "                            URI postgresql://USER@HOST:PORT/DATABASE shared by several servers\n"
+           "                            (give the password in PGPASSWORD or ~/.pgpass, not in the URI)\n"
+           "  --connections N           PostgreSQL connections, or SQLite reader connections (default 8, 4)\n"
            "  --data FILE               game data file (default: the one shipped with the server)\n"
            "  --access-key KEY          access key the client sends as \"pky\"\n"
            "  --pictures DIR            folder of <company>_<item>.png and working.png to serve\n"
@@ -59,6 +62,10 @@ CommandLine ServerCommandLine::parse(const std::vector<std::string>& arguments) 
             if (!readNumber(value, 0, 65535, result.config.port)) return fail("--port takes a number from 0 to 65535");
         } else if (name == "--database") {
             result.config.databasePath = value;
+        } else if (name == "--connections") {
+            if (!readNumber(value, 1, 1000, result.config.databaseConnections)) {
+                return fail("--connections takes a number from 1 to 1000");
+            }
         } else if (name == "--data") {
             result.config.dataFilePath = value;
         } else if (name == "--access-key") {

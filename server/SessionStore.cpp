@@ -50,6 +50,12 @@ bool SessionStore::namesNobody(const FormFields& form) {
 }
 
 std::int64_t SessionStore::requirePlayer(const FormFields& form, std::int64_t now) {
+    const Check check = checkPlayer(form, now);
+    if (check.lastSeenDue) touch(check.playerId, now);
+    return check.playerId;
+}
+
+SessionStore::Check SessionStore::checkPlayer(const FormFields& form, std::int64_t now) {
     const auto playerId = namedPlayer(form);
     const auto key = form.find("sess_key");
     if (!playerId || *playerId <= 0 || !key || key->empty()) refuseSession();
@@ -61,10 +67,14 @@ std::int64_t SessionStore::requirePlayer(const FormFields& form, std::int64_t no
     const std::int64_t lastSeen = lookup.integer(1);
     if (!crypto::constantTimeEqual(crypto::sha256Hex(*key), storedDigest)) refuseSession();
     if (now - lastSeen > kIdleLimitSeconds) refuseSession();
-    if (now - lastSeen >= kLastSeenGranularity) {
-        tx_.prepare("UPDATE sessions SET last_seen = ?2 WHERE account_id = ?1").bind(1, *playerId).bind(2, now).run();
-    }
-    return *playerId;
+    return {*playerId, now - lastSeen >= kLastSeenGranularity};
+}
+
+void SessionStore::touch(std::int64_t accountId, std::int64_t now) {
+    tx_.prepare("UPDATE sessions SET last_seen = ?2 WHERE account_id = ?1 AND last_seen < ?2")
+        .bind(1, accountId)
+        .bind(2, now)
+        .run();
 }
 
 }  // namespace farmserver

@@ -20,9 +20,19 @@ public:
 
     // A fresh random key for the account, replacing any earlier one.
     std::string issue(std::int64_t accountId, std::int64_t now);
+    struct Check {
+        std::int64_t playerId = 0;
+        bool lastSeenDue = false;  // the session's last-seen time wants refreshing
+    };
+
     // The player a request's session fields prove, or a refusal. The player is named by
     // "user_id", or by "uid" where an operation sends that; both must agree when both are sent.
+    // Refreshes the session's last-seen time when due.
     std::int64_t requirePlayer(const FormFields& form, std::int64_t now);
+    // As requirePlayer, without writing: for a transaction that only reads, which refreshes the
+    // last-seen time afterwards with touch() when the check says so.
+    Check checkPlayer(const FormFields& form, std::int64_t now);
+    void touch(std::int64_t accountId, std::int64_t now);
     // Whether the request names no player at all (the refresh the start screen sends before login).
     static bool namesNobody(const FormFields& form);
 

@@ -1,26 +1,20 @@
-// One prepared SQLite statement, borrowed from the connection's cache for one use.
-// Values are always bound, never spliced into SQL text.
+// One prepared statement, borrowed from the connection's cache for one use. Values are always
+// bound, never spliced into SQL text.
 #pragma once
+
+#include "server/DatabaseError.h"
+#include "server/PreparedStatement.h"
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace farmserver {
-
-class DatabaseError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class Statement {
 public:
-    Statement(sqlite3* connection, sqlite3_stmt* statement);
+    explicit Statement(PreparedStatement& statement);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -43,10 +37,7 @@ public:
     std::optional<std::int64_t> optionalInteger(int column) const;
 
 private:
-    void check(int result) const;
-
-    sqlite3* connection_;
-    sqlite3_stmt* statement_;
+    PreparedStatement* statement_;
 };
 
 }  // namespace farmserver

@@ -6,7 +6,7 @@ namespace farmserver {
 void WarehouseStore::add(std::int64_t accountId, int kind, int itemId, std::int64_t quantity) {
     tx_.prepare(
            "INSERT INTO warehouse (account_id, kind, item_id, quantity) VALUES (?1, ?2, ?3, ?4) "
-           "ON CONFLICT (account_id, kind, item_id) DO UPDATE SET quantity = quantity + ?4")
+           "ON CONFLICT (account_id, kind, item_id) DO UPDATE SET quantity = warehouse.quantity + excluded.quantity")
         .bind(1, accountId)
         .bind(2, static_cast<std::int64_t>(kind))
         .bind(3, static_cast<std::int64_t>(itemId))
