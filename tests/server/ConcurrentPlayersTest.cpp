@@ -1,6 +1,7 @@
 // Fifty players logging in and running the loader's reads at the same time, each on its own
 // connection: every request is answered, and every player sees only their own data. Bounded in
 // requests; the speed figures are the benchmark's business.
+#include "rig/ScratchDatabase.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,8 @@ private:
 };
 
 TEST(ConcurrentPlayers, FiftyPlayersLoadingAtOnceEachGetTheirOwnData) {
-    TestServer server;
+    ScratchDatabase scratch;  // a file, so that SQLite reads on its reader connections as when deployed
+    TestServer server(scratch.location());
     std::vector<TestPlayer> players;
     for (int i = 0; i < kPlayers; ++i) players.push_back(server.quickRegister());
 

@@ -1,7 +1,7 @@
 // The resource picture and the partner-picture archive: real PNGs, one archive entry at the root
 // for every partner item and every message picture, a pictures folder taking precedence.
+#include "rig/ScratchFolder.h"
 #include "server/GameCatalogLoader.h"
-#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>

@@ -66,12 +66,12 @@ Statement PlayerActionTest::prepare(Transaction& tx, const std::string& statemen
 }
 
 void PlayerActionTest::sql(const std::string& statement) {
-    Database database(folder.file("farm.db"));
+    Database database(scratch.location());
     database.transaction([&](Transaction& tx) { prepare(tx, statement).run(); });
 }
 
 std::int64_t PlayerActionTest::value(const std::string& statement) {
-    Database database(folder.file("farm.db"));
+    Database database(scratch.location());
     return database.transaction([&](Transaction& tx) {
         Statement query = prepare(tx, statement);
         return query.step() ? query.integer(0) : std::int64_t{0};
@@ -88,7 +88,7 @@ std::int64_t PlayerActionTest::plotOnField(int field) {
 }
 
 std::string PlayerActionTest::state() {
-    Database database(folder.file("farm.db"));
+    Database database(scratch.location());
     return database.transaction([&](Transaction& tx) {
         std::ostringstream text;
         for (const StateQuery& table : kStateQueries) {

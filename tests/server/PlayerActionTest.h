@@ -1,10 +1,10 @@
-// A fixture for the player's actions: a server on a database file, one registered player, the
+// A fixture for the player's actions: a server on a scratch database, one registered player, the
 // requests as the client writes them (the operation's fields, then the session fields it appends),
 // and direct reads of what the database holds for the player.
 #pragma once
 
+#include "rig/ScratchDatabase.h"
 #include "server/Database.h"
-#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ protected:
     static const std::string kKey;  // "pky=…"
 
     PlayerActionTest() : PlayerActionTest(std::function<void(ServerConfig&)>()) {}
-    // `adjust` changes the server's configuration (the scratch folder exists by then).
+    // `adjust` changes the server's configuration (the scratch database exists by then).
     explicit PlayerActionTest(const std::function<void(ServerConfig&)>& adjust)
-        : server(folder.file("farm.db"), adjust), player(server.quickRegister()) {}
+        : server(scratch.location(), adjust), player(server.quickRegister()) {}
 
     // `fields` then "&user_id=…&sess_key=…" of `who` (the fixture's player by default).
     rapidjson::Document act(const std::string& path, const std::string& fields);
@@ -65,7 +65,7 @@ protected:
     static void expectRefused(const rapidjson::Document& reply, int code, const char* text = nullptr);
     static void expectSuccess(const rapidjson::Document& reply);
 
-    ScratchFolder folder;
+    ScratchDatabase scratch;
     TestServer server;
     TestPlayer player;
 

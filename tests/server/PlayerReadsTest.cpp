@@ -1,7 +1,7 @@
 // What the loader's reads show a player: the 15 plots in field order, crops and productions on the
 // server's clock, stock without used-up rows, research levels, and live messages only.
+#include "rig/ScratchDatabase.h"
 #include "server/Database.h"
-#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,12 @@ protected:
         for (auto at = statement.find("{now}"); at != std::string::npos; at = statement.find("{now}")) {
             statement.replace(at, 5, std::to_string(server.now()));
         }
-        Database database(folder.file("farm.db"));
+        Database database(scratch.location());
         database.transaction([&](Transaction& tx) { tx.prepare(statement).bind(1, player.id).run(); });
     }
 
-    ScratchFolder folder;
-    TestServer server{folder.file("farm.db")};
+    ScratchDatabase scratch;
+    TestServer server{scratch.location()};
     TestPlayer player = server.quickRegister();
 };
 

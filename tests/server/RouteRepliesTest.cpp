@@ -1,10 +1,10 @@
 // Every route of the client answers with the members and JSON types the client reads, over real
 // HTTP: one table of the reads and one of the actions, one row per operation, run in order as one
 // player's session would.
+#include "rig/ScratchDatabase.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/JsonShape.h"
-#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -335,10 +335,10 @@ void expectRouteShapes(TestServer& server, const std::vector<RouteCase>& routes,
 }
 
 TEST(RouteReplies, EveryRouteAnswersWithTheMembersAndTypesTheClientReads) {
-    ScratchFolder folder;
-    TestServer server(folder.file("farm.db"));
+    ScratchDatabase scratch;
+    TestServer server(scratch.location());
     const TestPlayer player = server.quickRegister();
-    const std::int64_t welcomeMessage = addPlayerState(folder.file("farm.db"), player.id, server.now());
+    const std::int64_t welcomeMessage = addPlayerState(scratch.location(), player.id, server.now());
     std::map<std::string, std::string> context = {{"pky", TestServer::kAccessKey},
                                                   {"uid", std::to_string(player.id)},
                                                   {"sess_key", player.sessKey},
@@ -438,12 +438,12 @@ void addActionState(const std::string& databasePath, std::int64_t playerId, std:
 }
 
 TEST(RouteReplies, EveryActionAnswersWithTheMembersAndTypesTheClientReads) {
-    ScratchFolder folder;
-    TestServer server(folder.file("farm.db"));
+    ScratchDatabase scratch;
+    TestServer server(scratch.location());
     const TestPlayer player = server.quickRegister();
     std::map<std::string, std::string> context = {
         {"pky", TestServer::kAccessKey}, {"uid", std::to_string(player.id)}, {"sess_key", player.sessKey}};
-    addActionState(folder.file("farm.db"), player.id, server.now(), context);
+    addActionState(scratch.location(), player.id, server.now(), context);
 
     expectRouteShapes(server, actionCases(), context);
 }

@@ -1,7 +1,7 @@
 // The embedding API as `farm` and the end-to-end tests use it: start on a free port, serve at
 // once, stop (also by destruction), and refuse a port another server holds.
+#include "rig/ScratchDatabase.h"
 #include "server/GameServer.h"
-#include "server/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -42,9 +42,9 @@ TEST(ServerLifecycle, ServesAsSoonAsStartReturnsAndStopsOnRequest) {
 }
 
 TEST(ServerLifecycle, CanStartAgainAfterStopping) {
-    ScratchFolder folder;
+    ScratchDatabase scratch;
     ServerConfig config = quietConfig();
-    config.databasePath = folder.file("farm.db");
+    config.databasePath = scratch.location();
     GameServer server(config);
     ASSERT_TRUE(server.start());
     server.stop();

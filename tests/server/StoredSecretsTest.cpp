@@ -1,8 +1,9 @@
-// Nothing secret is stored in the clear: the database files (main file and write-ahead log) never
-// hold a password, its digest, a session key, a registration token or a phone code.
+// Nothing secret is stored in the clear: the database (SQLite's main file and write-ahead log, or
+// every row of PostgreSQL's tables) never holds a password, its digest, a session key, a
+// registration token or a phone code.
+#include "rig/ScratchDatabase.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
-#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@ namespace {
 
 const std::string kKey = std::string("pky=") + TestServer::kAccessKey;
 
-std::string databaseBytes(const ScratchFolder& folder) {
+std::string fileBytes(const std::filesystem::path& folder) {
     std::string bytes;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream file(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << file.rdbuf();
@@ -27,11 +28,33 @@ std::string databaseBytes(const ScratchFolder& folder) {
     return bytes;
 }
 
+// Every row of every table in the schema, as PostgreSQL writes a row as text.
+std::string rowText(const std::string& location) {
+    Database database(location);
+    return database.readTransaction([](Transaction& tx) {
+        std::vector<std::string> tables;
+        Statement list =
+            tx.prepare("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()");
+        while (list.step()) tables.push_back(list.text(0));
+        std::string text;
+        for (const std::string& table : tables) {
+            Statement rows = tx.prepare("SELECT CAST(t AS TEXT) FROM " + table + " t");
+            while (rows.step()) text += rows.text(0) + "\n";
+        }
+        return text;
+    });
+}
+
+std::string storedContent(const ScratchDatabase& scratch) {
+    if (scratch.kind() == DatabaseKind::Postgres) return rowText(scratch.location());
+    return fileBytes(std::filesystem::path(scratch.location()).parent_path());
+}
+
 TEST(StoredSecrets, TheDatabaseHoldsOnlyHashesAndDigests) {
-    ScratchFolder folder;
+    ScratchDatabase scratch;
     std::vector<std::string> secrets;
     {
-        TestServer server(folder.file("farm.db"));
+        TestServer server(scratch.location());
         const auto token = server.api("user/requestRegisterToken", kKey);
         const std::string unusedToken = token["data"]["token"].GetString();
         secrets.push_back(unusedToken);
@@ -51,23 +74,23 @@ TEST(StoredSecrets, TheDatabaseHoldsOnlyHashesAndDigests) {
         secrets.push_back(phone["data"]["codeHandle"].GetString());
         secrets.push_back(server.sentCodes().back());
     }
-    const std::string bytes = databaseBytes(folder);
-    ASSERT_NE(bytes.find("named_one"), std::string::npos) << "stored text is readable in the files";
+    const std::string bytes = storedContent(scratch);
+    ASSERT_NE(bytes.find("named_one"), std::string::npos) << "stored text is readable in what was read";
     for (const std::string& secret : secrets) {
         EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
     }
 }
 
 TEST(StoredSecrets, EachHashKeepsTheIterationCountItWasMadeWith) {
-    ScratchFolder folder;
+    ScratchDatabase scratch;
     TestPlayer player;
     {
-        TestServer server(folder.file("farm.db"));  // 1000 rounds
+        TestServer server(scratch.location());  // 1000 rounds
         player = server.quickRegister();
     }
-    TestServer stronger(folder.file("farm.db"), [](ServerConfig& config) { config.passwordIterations = 5000; });
+    TestServer stronger(scratch.location(), [](ServerConfig& config) { config.passwordIterations = 5000; });
     const TestPlayer newer = stronger.quickRegister();
-    Database database(folder.file("farm.db"));
+    Database database(scratch.location());
     const auto rounds = [&](std::int64_t id) {
         return database.transaction([&](Transaction& tx) {
             Statement query = tx.prepare("SELECT password_iterations FROM accounts WHERE id = ?1");

@@ -1,10 +1,10 @@
 // Task progress: login starts the first main task and today's dailies, the list shows each main
 // chain's furthest task, dailies restart at the day change, and progress counts up to the goal.
+#include "rig/ScratchDatabase.h"
 #include "server/Database.h"
 #include "server/GameCatalogLoader.h"
 #include "server/NewPlayerSetup.h"
 #include "server/PasswordHasher.h"
-#include "server/ScratchFolder.h"
 #include "server/TaskProgressStore.h"
 #include "server/TestServer.h"
 
@@ -41,12 +41,12 @@ class TaskListTest : public ::testing::Test {
 protected:
     void startTasks() { server.api("task/auto_start_task_s", TestServer::sessionFields(player) + "&" + kKey); }
     void sql(const std::string& statement) {
-        Database database(folder.file("farm.db"));
+        Database database(scratch.location());
         database.transaction([&](Transaction& tx) { tx.prepare(statement).bind(1, player.id).run(); });
     }
 
-    ScratchFolder folder;
-    TestServer server{folder.file("farm.db")};
+    ScratchDatabase scratch;
+    TestServer server{scratch.location()};
     TestPlayer player = server.quickRegister();
 };
 
@@ -97,7 +97,7 @@ TEST_F(TaskListTest, DailiesRestartAtTheDayChangeUnderTheSameRowIds) {
     EXPECT_EQ(progressOf(server, player).at(21).current, 1);
 }
 
-// The store on its own: a new player in an in-memory database, the day given by each call.
+// The store on its own: a new player in a scratch database, the day given by each call.
 class TaskProgressStoreTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t kDay = 20000;
@@ -119,7 +119,8 @@ protected:
     }
 
     const GameCatalog catalog = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE);
-    Database database{":memory:"};
+    ScratchDatabase scratch;
+    Database database{scratch.location()};
 };
 
 TEST_F(TaskProgressStoreTest, CountsMatchingJobsUpToTheirGoals) {

@@ -1,4 +1,5 @@
-// The test server: fixed start time, 1000 PBKDF2 rounds, an in-memory or file database.
+// The test server: fixed start time, 1000 PBKDF2 rounds, a database of the suite's kind or the one
+// the test names, and few PostgreSQL connections (many test servers share the scratch server).
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,13 @@
 namespace farmserver::testing {
 
 TestServer::TestServer(std::string databasePath, std::function<void(ServerConfig&)> adjust) {
+    if (databasePath == ":memory:" && ScratchDatabase::suiteKind() == DatabaseKind::Postgres) {
+        scratch_ = std::make_unique<ScratchDatabase>(DatabaseKind::Postgres);
+        databasePath = scratch_->location();
+    }
     ServerConfig config;
     config.databasePath = std::move(databasePath);
+    config.databaseConnections = 4;
     config.passwordIterations = 1000;
     config.clock = [this] { return now_.load(); };
     config.log = [this](std::string_view line) {

@@ -3,6 +3,7 @@
 // Requests go through cpp-httplib's client.
 #pragma once
 
+#include "rig/ScratchDatabase.h"
 #include "server/GameServer.h"
 
 #include <httplib.h>
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kAccessKey = "QWZKPLVBNXJYTCD";
     static constexpr std::int64_t kStartTime = 1'700'000'000;  // 2023-11-14, a Tuesday
 
+    // ":memory:" is a fresh database of the suite's kind: SQLite in memory, or a scratch PostgreSQL
+    // schema of the server's own.
     explicit TestServer(std::string databasePath = ":memory:", std::function<void(ServerConfig&)> adjust = {});
     ~TestServer();
 
@@ -59,6 +62,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> log_;
     std::vector<std::string> sentCodes_;
+    std::unique_ptr<ScratchDatabase> scratch_;
     std::unique_ptr<GameServer> server_;
     std::unique_ptr<httplib::Client> client_;
 };

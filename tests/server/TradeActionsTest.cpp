@@ -1,6 +1,7 @@
 // Buying in the shop, selling from the warehouse and the coin exchange: prices and rates from the
 // data file only, balances and stock checked, every refusal changing nothing, and a stack never
 // sold twice.
+#include "rig/ScratchFolder.h"
 #include "server/DataFileVariant.h"
 #include "server/PlayerActionTest.h"
 

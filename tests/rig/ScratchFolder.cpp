@@ -1,5 +1,5 @@
 // Scratch folders named from a random suffix, so parallel test runs never share one.
-#include "server/ScratchFolder.h"
+#include "rig/ScratchFolder.h"
 
 #include "server/Crypto.h"
 
