@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kDefaultPostgresConnections = 8;
 constexpr int kDefaultSqliteReaders = 4;
-// A conflict means another transaction touched the same rows; a few tries with a growing, random
-// pause let the two go one after the other.
+// A conflict means another transaction got in the way (a deadlock, or the same new key at the same
+// moment); a few tries with a growing, random pause let the two go one after the other.
 constexpr int kAttempts = 10;
 
 void pauseBeforeAttempt(int attempt) {
@@ -31,19 +31,6 @@ bool isMemory(const std::string& location) { return location.empty() || location
 
 bool Database::isPostgresLocation(std::string_view location) {
     return location.substr(0, 13) == "postgresql://" || location.substr(0, 11) == "postgres://";
-}
-
-std::string Database::printableLocation(std::string_view location) {
-    if (!isPostgresLocation(location)) return std::string(location);
-    // scheme://user:password@host...: the password is what lies between the first ':' after the
-    // scheme and the '@' of the authority.
-    const std::size_t authority = location.find("//") + 2;
-    const std::size_t end = location.find_first_of("/?", authority);
-    const std::size_t at = location.rfind('@', end);
-    if (at == std::string_view::npos || at < authority) return std::string(location);
-    const std::size_t colon = location.find(':', authority);
-    if (colon == std::string_view::npos || colon > at) return std::string(location);
-    return std::string(location.substr(0, colon + 1)) + "***" + std::string(location.substr(at));
 }
 
 Database::Database(const std::string& location, int connections) {

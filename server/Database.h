@@ -25,8 +25,6 @@ public:
     Database& operator=(const Database&) = delete;
 
     static bool isPostgresLocation(std::string_view location);
-    // The location without the password a URI may carry: for logs and messages.
-    static std::string printableLocation(std::string_view location);
 
     // Runs `work(Transaction&)` between BEGIN and COMMIT and returns what it returns; an exception
     // rolls it back and goes on. When PostgreSQL reports a conflict with another transaction, the

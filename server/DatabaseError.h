@@ -11,7 +11,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// PostgreSQL could not serialise the transaction (or broke a deadlock by ending it).
+// PostgreSQL ended the transaction because of another one: a deadlock it broke, or the same new
+// key added by both.
 class TransactionConflict : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;

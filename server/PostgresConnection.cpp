@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace farmserver {
@@ -15,21 +16,43 @@ namespace {
 // in the same database never collide with the migration lock.
 const char* const kSchemaLockSql = "SELECT pg_advisory_xact_lock(1718773610, hashtext(current_schema()))";
 
+// serialization_failure, deadlock_detected, and unique_violation: two transactions adding the same
+// new key at once (two players taking one name); run again, the second sees the first's row.
 bool isConflict(const char* sqlState) {
-    // serialization_failure, deadlock_detected
-    return sqlState != nullptr && (std::strcmp(sqlState, "40001") == 0 || std::strcmp(sqlState, "40P01") == 0);
+    if (sqlState == nullptr) return false;
+    return std::strcmp(sqlState, "40001") == 0 || std::strcmp(sqlState, "40P01") == 0 ||
+           std::strcmp(sqlState, "23505") == 0;
 }
 
 bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 }  // namespace
 
+std::string PostgresConnection::printableUri(std::string_view uri) {
+    std::string printable(uri);
+    // scheme://user:password@host: the password lies between the first ':' of the authority and
+    // its last '@'.
+    const std::size_t authority = printable.find("//") == std::string::npos ? 0 : printable.find("//") + 2;
+    const std::size_t end = std::min(printable.find_first_of("/?", authority), printable.size());
+    const std::size_t at = printable.rfind('@', end);
+    const std::size_t colon = printable.find(':', authority);
+    if (at != std::string::npos && at >= authority && colon < at) printable.replace(colon + 1, at - colon - 1, "***");
+    const std::string_view parameter = "password=";
+    for (std::size_t key = printable.find(parameter); key != std::string::npos; key = printable.find(parameter, key + 1)) {
+        const std::size_t value = key + parameter.size();
+        const std::size_t valueEnd = std::min(printable.find('&', value), printable.size());
+        printable.replace(value, valueEnd - value, "***");
+    }
+    return printable;
+}
+
 PostgresConnection::PostgresConnection(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
     if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
-        const std::string message = connection_ ? PQerrorMessage(connection_) : "out of memory";
+        std::string message = connection_ ? PQerrorMessage(connection_) : "out of memory";
+        message.erase(message.find_last_not_of('\n') + 1);
         PQfinish(connection_);
         connection_ = nullptr;
-        throw DatabaseError("cannot connect to PostgreSQL: " + message.substr(0, message.find_last_not_of('\n') + 1));
+        throw DatabaseError("cannot connect to PostgreSQL at " + printableUri(uri) + ": " + message);
     }
     if (PQsetClientEncoding(connection_, "UTF8") != 0) {
         PQfinish(connection_);
@@ -64,7 +87,7 @@ pg_result* PostgresConnection::checked(pg_result* result) {
 void PostgresConnection::run(const std::string& sql) { PQclear(checked(PQexec(connection_, sql.c_str()))); }
 
 void PostgresConnection::begin(TransactionMode mode) {
-    run(mode == TransactionMode::ReadWrite ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+    run(mode == TransactionMode::ReadWrite ? "BEGIN ISOLATION LEVEL READ COMMITTED"
                                            : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
 }
 

@@ -1,6 +1,8 @@
-// One libpq connection and its statement cache. Transactions that write are serialisable: when
-// PostgreSQL cannot order one after the others it ends it with a conflict, and the caller runs it
-// again. A lost connection is marked broken so that the pool opens a new one.
+// One libpq connection and its statement cache. Transactions that write run at READ COMMITTED:
+// each statement sees what was committed before it, a row a statement changes or locks (FOR
+// UPDATE) waits for the transaction that holds it. A deadlock or a race for one new key ends the
+// transaction with a conflict, and the caller runs it again. A lost connection is marked broken so
+// that the pool opens a new one.
 #pragma once
 
 #include "server/PostgresStatement.h"
@@ -18,7 +20,7 @@ namespace farmserver {
 
 class PostgresConnection final : public StorageConnection {
 public:
-    // A libpq connection string or URI ("postgresql://user@host:port/database?...").
+    // A libpq URI ("postgresql://user@host:port/database?..."). An error names it, password hidden.
     explicit PostgresConnection(const std::string& uri);
     ~PostgresConnection() override;
     PostgresConnection(const PostgresConnection&) = delete;
@@ -36,6 +38,9 @@ public:
     int schemaVersion() override;
     void setSchemaVersion(int version) override;
     bool broken() const override;
+
+    // The URI with any password in it (user:password@, or a password= parameter) as "***".
+    static std::string printableUri(std::string_view uri);
 
     // For PostgresStatement: prepares it on the server with these parameter types (0: inferred),
     // and runs it; the caller owns the result.

@@ -64,7 +64,12 @@ bool PostgresStatement::step() {
     return row_ < PQntuples(result_);
 }
 
-const char* PostgresStatement::value(int column) const { return PQgetvalue(result_, row_, column); }
+bool PostgresStatement::onRow(int column) const {
+    return result_ != nullptr && row_ >= 0 && row_ < PQntuples(result_) && column >= 0 && column < PQnfields(result_);
+}
+
+// Off a row (a query that found nothing), columns read as SQLite reads them: NULL, 0, "".
+const char* PostgresStatement::value(int column) const { return onRow(column) ? PQgetvalue(result_, row_, column) : ""; }
 
 std::int64_t PostgresStatement::integer(int column) const {
     const char* text = value(column);
@@ -75,10 +80,11 @@ std::int64_t PostgresStatement::integer(int column) const {
 }
 
 std::string PostgresStatement::text(int column) const {
+    if (!onRow(column)) return std::string();
     return std::string(value(column), static_cast<std::size_t>(PQgetlength(result_, row_, column)));
 }
 
-bool PostgresStatement::isNull(int column) const { return PQgetisnull(result_, row_, column) != 0; }
+bool PostgresStatement::isNull(int column) const { return !onRow(column) || PQgetisnull(result_, row_, column) != 0; }
 
 void PostgresStatement::reset() {
     PQclear(result_);

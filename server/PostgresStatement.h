@@ -40,6 +40,7 @@ private:
     };
 
     Parameter& parameter(int index);
+    bool onRow(int column) const;
     const char* value(int column) const;
 
     PostgresConnection& connection_;

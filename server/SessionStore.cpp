@@ -50,17 +50,24 @@ bool SessionStore::namesNobody(const FormFields& form) {
 }
 
 std::int64_t SessionStore::requirePlayer(const FormFields& form, std::int64_t now) {
-    const Check check = checkPlayer(form, now);
-    if (check.lastSeenDue) touch(check.playerId, now);
-    return check.playerId;
+    // The session row is the player's lock: every action of theirs that writes waits here for the
+    // one before it, whichever server process runs it.
+    const Check session =
+        lookUp(form, now, "SELECT key_digest, last_seen FROM sessions WHERE account_id = ?1 FOR UPDATE");
+    if (session.lastSeenDue) touch(session.playerId, now);
+    return session.playerId;
 }
 
 SessionStore::Check SessionStore::checkPlayer(const FormFields& form, std::int64_t now) {
+    return lookUp(form, now, "SELECT key_digest, last_seen FROM sessions WHERE account_id = ?1");
+}
+
+SessionStore::Check SessionStore::lookUp(const FormFields& form, std::int64_t now, std::string_view lookupSql) {
     const auto playerId = namedPlayer(form);
     const auto key = form.find("sess_key");
     if (!playerId || *playerId <= 0 || !key || key->empty()) refuseSession();
 
-    Statement lookup = tx_.prepare("SELECT key_digest, last_seen FROM sessions WHERE account_id = ?1");
+    Statement lookup = tx_.prepare(lookupSql);
     lookup.bind(1, *playerId);
     if (!lookup.step()) refuseSession();
     const std::string storedDigest = lookup.text(0);

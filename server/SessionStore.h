@@ -27,7 +27,8 @@ public:
 
     // The player a request's session fields prove, or a refusal. The player is named by
     // "user_id", or by "uid" where an operation sends that; both must agree when both are sent.
-    // Refreshes the session's last-seen time when due.
+    // Refreshes the session's last-seen time when due. Holds the player's lock until the
+    // transaction ends, so that one player's actions never interleave.
     std::int64_t requirePlayer(const FormFields& form, std::int64_t now);
     // As requirePlayer, without writing: for a transaction that only reads, which refreshes the
     // last-seen time afterwards with touch() when the check says so.
@@ -38,6 +39,7 @@ public:
 
 private:
     static std::optional<std::int64_t> namedPlayer(const FormFields& form);
+    Check lookUp(const FormFields& form, std::int64_t now, std::string_view lookupSql);
 
     Transaction& tx_;
 };

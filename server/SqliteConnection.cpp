@@ -1,6 +1,8 @@
 // Connection set-up (WAL, foreign keys, busy wait), transactions and the statement cache.
 #include "server/SqliteConnection.h"
 
+#include "server/SqlDialect.h"
+
 #include <sqlite3.h>
 
 namespace farmserver {
@@ -56,7 +58,8 @@ void SqliteConnection::execute(const std::string& sql) {
 Statement SqliteConnection::prepare(std::string_view sql) {
     auto found = statements_.find(std::string(sql));
     if (found == statements_.end()) {
-        found = statements_.emplace(std::string(sql), std::make_unique<SqliteStatement>(connection_, sql)).first;
+        auto statement = std::make_unique<SqliteStatement>(connection_, SqlDialect::sqliteStatement(sql));
+        found = statements_.emplace(std::string(sql), std::move(statement)).first;
     }
     return Statement(*found->second);
 }

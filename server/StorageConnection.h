@@ -13,7 +13,7 @@ namespace farmserver {
 enum class DatabaseKind { Sqlite, Postgres };
 
 enum class TransactionMode {
-    ReadWrite,  // SQLite: the one writer; PostgreSQL: serialisable
+    ReadWrite,  // SQLite: the one writer; PostgreSQL: read committed, with the row locks it asks for
     ReadOnly,   // a consistent snapshot that writes nothing
 };
 

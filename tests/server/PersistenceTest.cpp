@@ -5,6 +5,7 @@
 #include "rig/ScratchFolder.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
+#include "server/PostgresConnection.h"
 #include "server/SchemaMigrations.h"
 #include "server/TestServer.h"
 
@@ -113,6 +114,30 @@ TEST(Persistence, TheServerRefusesADatabaseFromANewerRelease) {
     EXPECT_FALSE(server.start());
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find("newer"), std::string::npos) << log.back();
+}
+
+TEST(Persistence, AnUnreachablePostgresServerStopsTheStartWithoutShowingThePassword) {
+    std::vector<std::string> log;
+    ServerConfig config;
+    config.databasePath = "postgresql://farm:hunter2secret@127.0.0.1:1/farm?connect_timeout=5";
+    config.log = [&log](std::string_view line) { log.emplace_back(line); };
+    GameServer server(config);
+    EXPECT_FALSE(server.start());
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("postgresql://farm:***@127.0.0.1:1/farm"), std::string::npos) << log.back();
+    EXPECT_EQ(log.back().find("hunter2secret"), std::string::npos) << log.back();
+}
+
+TEST(Persistence, APostgresUriPrintsWithoutItsPassword) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"postgresql://farm:s3cret@db:5432/farm", "postgresql://farm:***@db:5432/farm"},
+        {"postgresql://farm:p@ss@db/farm", "postgresql://farm:***@db/farm"},
+        {"postgres://db/farm?user=farm&password=s3cret&sslmode=require",
+         "postgres://db/farm?user=farm&password=***&sslmode=require"},
+        {"postgresql://farm@db/farm", "postgresql://farm@db/farm"},
+        {"postgresql://db:5432/farm?options=-csearch_path%3Dx", "postgresql://db:5432/farm?options=-csearch_path%3Dx"},
+    };
+    for (const auto& [uri, printable] : cases) EXPECT_EQ(PostgresConnection::printableUri(uri), printable) << uri;
 }
 
 TEST(Persistence, TheServerRefusesABrokenDataFileAndNamesIt) {

@@ -7,13 +7,14 @@ namespace farmserver {
 namespace {
 
 TEST(ServerCommandLine, ReadsEveryOptionInBothSpellings) {
-    const CommandLine parsed = ServerCommandLine::parse({"--host", "0.0.0.0", "--port=9000", "--database", "a.db",
-                                                         "--data=game.json", "--access-key", "ABCDEFGHIJKLMNO",
-                                                         "--pictures", "pics", "--password-iterations=1000"});
+    const CommandLine parsed = ServerCommandLine::parse(
+        {"--host", "0.0.0.0", "--port=9000", "--database", "postgresql://farm@db.internal/farm", "--connections=16",
+         "--data=game.json", "--access-key", "ABCDEFGHIJKLMNO", "--pictures", "pics", "--password-iterations=1000"});
     ASSERT_EQ(parsed.action, CommandLine::Action::Run) << parsed.error;
     EXPECT_EQ(parsed.config.host, "0.0.0.0");
     EXPECT_EQ(parsed.config.port, 9000);
-    EXPECT_EQ(parsed.config.databasePath, "a.db");
+    EXPECT_EQ(parsed.config.databasePath, "postgresql://farm@db.internal/farm");
+    EXPECT_EQ(parsed.config.databaseConnections, 16);
     EXPECT_EQ(parsed.config.dataFilePath, "game.json");
     EXPECT_EQ(parsed.config.accessKey, "ABCDEFGHIJKLMNO");
     EXPECT_EQ(parsed.config.picturesDir, "pics");
@@ -33,8 +34,8 @@ TEST(ServerCommandLine, DefaultsMatchTheClientsDefaults) {
 
 TEST(ServerCommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--port", "70000"}, {"--port", "eighty"}, {"--port"}, {"--password-iterations", "0"},
-        {"--access-key="},   {"--verbose"},        {"stray"},
+        {"--port", "70000"}, {"--port", "eighty"}, {"--port"},   {"--password-iterations", "0"},
+        {"--connections=0"}, {"--access-key="},    {"--verbose"}, {"stray"},
     };
     for (const auto& arguments : refused) {
         SCOPED_TRACE(arguments.front());
