@@ -1,0 +1,149 @@
+// Three server processes on one PostgreSQL database behind HAProxy, as deployed: fifty players play
+// through the proxy; one claim sent to every process at the same moment counts once; a process
+// killed mid-load loses no action it acknowledged, and the others go on serving.
+#include "rig/PlayerClient.h"
+#include "rig/ScratchDatabase.h"
+#include "rig/ServerCluster.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <latch>
+#include <mutex>
+#include <thread>
+
+namespace farmserver::testing {
+namespace {
+
+constexpr int kServers = 3;
+constexpr int kPlayers = 50;
+const std::string kKey = std::string("pky=") + PlayerClient::kAccessKey;
+
+class ClusterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (ScratchDatabase::suiteKind() != DatabaseKind::Postgres) {
+            GTEST_SKIP() << "several processes share a PostgreSQL database";
+        }
+        scratch = std::make_unique<ScratchDatabase>();
+        cluster = std::make_unique<ServerCluster>(kServers, scratch->location(),
+                                                  std::vector<std::string>{"--password-iterations", "1000"});
+        ASSERT_TRUE(cluster->started());
+    }
+    void TearDown() override {
+        cluster.reset();
+        scratch.reset();
+    }
+
+    std::vector<std::unique_ptr<PlayerClient>> registerPlayers() {
+        std::vector<std::unique_ptr<PlayerClient>> players;
+        for (int i = 0; i < kPlayers; ++i) {
+            players.push_back(std::make_unique<PlayerClient>(cluster->proxyPort()));
+            EXPECT_TRUE(players.back()->quickRegister()) << players.back()->firstFailure();
+        }
+        return players;
+    }
+
+    std::unique_ptr<ScratchDatabase> scratch;
+    std::unique_ptr<ServerCluster> cluster;
+};
+
+// Sends `path` with `body` to every process directly, all released at once; returns the codes.
+std::vector<int> sendToEveryProcessAtOnce(const ServerCluster& cluster, const std::string& path,
+                                          const std::string& body) {
+    std::vector<int> codes(cluster.servers().size(), -1);
+    std::latch start(static_cast<std::ptrdiff_t>(codes.size()));
+    std::vector<std::thread> senders;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        senders.emplace_back([&, i] {
+            PlayerClient client(cluster.servers()[i].port);
+            start.arrive_and_wait();
+            const auto reply = client.post(path, body);
+            if (reply) codes[i] = (*reply)["code"].GetInt();
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    return codes;
+}
+
+TEST_F(ClusterTest, ATokenRedeemedAtEveryProcessAtOnceMakesOneAccount) {
+    PlayerClient client(cluster->proxyPort());
+    for (int round = 0; round < 10; ++round) {
+        const auto token = client.call("user/requestRegisterToken", kKey);
+        ASSERT_TRUE(token.HasMember("data")) << client.firstFailure();
+        const auto codes =
+            sendToEveryProcessAtOnce(*cluster, "user/flashregister", kKey + "&token=" + token["data"]["token"].GetString());
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1) << "round " << round;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 7), kServers - 1) << "round " << round;
+    }
+}
+
+TEST_F(ClusterTest, FiftyPlayersPlayThroughTheProxyAndAKilledProcessLosesNothingAcknowledged) {
+    std::vector<std::unique_ptr<PlayerClient>> players = registerPlayers();
+    constexpr int kRounds = 6;
+    // Each round a player changes their nickname and registers a friend, then reads their record.
+    struct Outcome {
+        std::string acknowledgedNickname;
+        std::vector<std::string> attemptedSince;  // sent after it, answer unknown
+        std::vector<PlayerClient::Account> friends;
+    };
+    std::vector<Outcome> outcomes(kPlayers);
+    std::atomic<int> roundsDone{0};
+    std::mutex mutex;
+    std::condition_variable halfway;
+
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kPlayers; ++i) {
+        threads.emplace_back([&, i] {
+            PlayerClient& player = *players[i];
+            Outcome& outcome = outcomes[i];
+            const PlayerClient::Loaded loaded = player.loaderReads();
+            EXPECT_EQ(loaded.refreshedId, player.account().id);
+            for (int round = 0; round < kRounds; ++round) {
+                const std::string nickname = "p" + std::to_string(i) + "r" + std::to_string(round);
+                outcome.attemptedSince.push_back(nickname);
+                if (player.changeNickname(nickname)) {
+                    outcome.acknowledgedNickname = nickname;
+                    outcome.attemptedSince.clear();
+                }
+                PlayerClient newcomer(cluster->proxyPort());
+                if (newcomer.quickRegister()) outcome.friends.push_back(newcomer.account());
+                if (++roundsDone == kPlayers * kRounds / 2) halfway.notify_one();
+            }
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        halfway.wait(lock, [&] { return roundsDone.load() >= kPlayers * kRounds / 2; });
+    }
+    // Requests the killed process had taken go unanswered; what it had acknowledged must last.
+    cluster->kill(0);
+    for (std::thread& thread : threads) thread.join();
+
+    for (int i = 0; i < kPlayers; ++i) {
+        PlayerClient& player = *players[i];
+        const Outcome& outcome = outcomes[i];
+        ASSERT_TRUE(player.login()) << player.firstFailure();
+        const auto record = player.call("User/view_s", player.sessionFields());
+        ASSERT_TRUE(record.HasMember("data")) << player.firstFailure();
+        const std::string nickname = record["data"]["userInfo"]["u_nickname"].GetString();
+        const bool known = nickname == outcome.acknowledgedNickname ||
+                           std::count(outcome.attemptedSince.begin(), outcome.attemptedSince.end(), nickname) > 0;
+        EXPECT_TRUE(known) << "player " << i << " shows " << nickname << ", last acknowledged "
+                           << outcome.acknowledgedNickname;
+        for (const PlayerClient::Account& account : outcome.friends) {
+            PlayerClient friendClient(cluster->proxyPort(), account);
+            EXPECT_TRUE(friendClient.login()) << "an acknowledged registration was lost: " << account.username;
+        }
+    }
+    // The processes that live serve everyone a whole loader without a failure.
+    for (const auto& player : players) {
+        PlayerClient again(cluster->proxyPort(), player->account());
+        again.loaderReads();
+        EXPECT_EQ(again.failures(), 0) << again.firstFailure();
+    }
+}
+
+}  // namespace
+}  // namespace farmserver::testing
