@@ -85,9 +85,11 @@ void TaskProgressStore::record(std::int64_t accountId, std::string_view category
         const TaskInfo* task = catalog_.task(stored.row.taskId);
         if (!task || stored.row.claimedAt || !isShown(stored, rows, today)) continue;
         if (task->job.category != category || (task->job.id != 0 && task->job.id != itemId)) continue;
+        // A count at its goal is left alone, so that nothing is written for it.
         tx_.prepare(
                "UPDATE task_progress SET current_quantity = CASE WHEN current_quantity + ?2 > target_quantity "
-               "THEN target_quantity ELSE current_quantity + ?2 END WHERE id = ?1 AND claimed_at IS NULL")
+               "THEN target_quantity ELSE current_quantity + ?2 END "
+               "WHERE id = ?1 AND claimed_at IS NULL AND current_quantity < target_quantity")
             .bind(1, stored.row.id)
             .bind(2, amount)
             .run();
