@@ -108,8 +108,10 @@ Statement PostgresConnection::prepare(std::string_view sql) {
     auto found = statements_.find(std::string(sql));
     if (found == statements_.end()) {
         SqlDialect::Translated translated = SqlDialect::postgresStatement(sql);
-        auto statement = std::make_unique<PostgresStatement>(*this, "s" + std::to_string(++preparedCount_),
-                                                             std::move(translated.sql), translated.parameterCount);
+        std::string name = std::to_string(++preparedCount_);
+        name.insert(name.begin(), 's');
+        auto statement = std::make_unique<PostgresStatement>(*this, std::move(name), std::move(translated.sql),
+                                                             translated.parameterCount);
         found = statements_.emplace(std::string(sql), std::move(statement)).first;
     }
     return Statement(*found->second);
