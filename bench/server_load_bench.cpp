@@ -1,183 +1,115 @@
-// Load benchmark of the reference game server on loopback: 50 concurrent players logging in
-// (with the production password-hash cost), running the staged loader's reads, and planting and
-// harvesting their whole farms. Reports requests per second and the 50th and 99th percentile
-// latencies. Bounded in requests.
+// Load benchmark of the reference game server on loopback: 50 concurrent players, each on its own
+// keep-alive connection, logging in (with the production password-hash cost), running the staged
+// loader's reads, and planting and harvesting their whole farms (the write actions). Side by side
+// on SQLite in one process, PostgreSQL in one process, and PostgreSQL with three processes behind
+// HAProxy; the PostgreSQL ones need a scratch server:
+//   scripts/with-postgres build/release/bench/server_load_bench
+// Reports requests per second and the 50th and 99th percentile latencies. Bounded in requests.
+#include "rig/PlayerClient.h"
+#include "rig/ScratchDatabase.h"
+#include "rig/ServerCluster.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
-#include <atomic>
 #include <barrier>
 #include <chrono>
-#include <filesystem>
-#include <mutex>
+#include <functional>
+#include <map>
 #include <thread>
 
 namespace {
+
+using farmserver::DatabaseKind;
+using farmserver::testing::PlayerClient;
+using farmserver::testing::ScratchDatabase;
+using farmserver::testing::ServerCluster;
 
 constexpr int kClients = 50;
 constexpr int kLoginsPerClient = 4;
 constexpr int kLoaderRoundsPerClient = 20;
 constexpr int kFarmRoundsPerClient = 3;  // each round plants and harvests all 15 plots
-const std::string kKey = "pky=QWZKPLVBNXJYTCD";
+constexpr int kClusterProcesses = 3;
 
-struct Account {
-    std::int64_t id = 0;
-    std::string username, password, sessKey;
-    std::vector<std::string> plotIds;  // filled when the farms are prepared
-};
+enum class Deployment { SqliteOneProcess, PostgresOneProcess, PostgresBehindHaproxy };
 
-using Clock = std::chrono::steady_clock;
-
-// One client connection that times every request it sends.
-class TimedClient {
-public:
-    explicit TimedClient(int port) : client_("127.0.0.1", port) {
-        client_.set_keep_alive(true);
-        client_.set_tcp_nodelay(true);
-        client_.set_read_timeout(120, 0);
-    }
-
-    rapidjson::Document post(const std::string& path, const std::string& body) {
-        const auto started = Clock::now();
-        const auto result =
-            client_.Post(("/v3/www/index.php/api/" + path).c_str(), body, "application/x-www-form-urlencoded");
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-        rapidjson::Document reply;
-        if (!result || result->status != 200 || reply.Parse(result->body.c_str()).HasParseError() ||
-            !reply.HasMember("code") || reply["code"].GetInt() != 0) {
-            ++failures;
-            reply.SetObject();
-        }
-        return reply;
-    }
-
-    std::vector<double> latencies;
-    int failures = 0;
-
-private:
-    httplib::Client client_;
-};
-
-void login(TimedClient& client, Account& account) {
-    const auto reply =
-        client.post("User/login", "username=" + account.username + "&password=" + account.password + "&" + kKey);
-    if (reply.HasMember("data")) account.sessKey = reply["data"]["sess_key"].GetString();
-}
-
-// The reads of the loader's steps 1 to 10, in the client's order.
-void loaderReads(TimedClient& client, const Account& account) {
-    const std::string id = std::to_string(account.id);
-    const std::string session = "user_id=" + id + "&sess_key=" + account.sessKey + "&" + kKey;
-    client.post("seed/getSeedList_s", session);
-    client.post("Plant/getcrop", "user_id=" + id + "&" + kKey + "&sess_key=" + account.sessKey);
-    client.post("Status/getServerVersion", kKey);
-    for (const char* kind : {"1", "5", "2", "4"}) {
-        client.post("Crops/get_item_list", std::string("item_type=") + kind + "&" + kKey);
-    }
-    for (const char* kind : {"1", "2", "5", "4"}) {
-        client.post("Crops/getwarehouseList_s",
-                    "user_id=" + id + "&type=" + kind + "&sess_key=" + account.sessKey + "&" + kKey);
-    }
-    client.post("Make/get_all_product_recipe_list", "is_enabled=1&" + kKey);
-    client.post("Make/get_existing_process_s",
-                "user_id=" + id + "&is_claimed=0&is_enabled=1&sess_key=" + account.sessKey + "&" + kKey);
-    client.post("Ame/get_item_list", kKey);
-    client.post("ame/getCompanysInfo", kKey);
-    client.post("Research/get_research_list", kKey);
-    client.post("Research/get_user_research_info_s", session);
-    client.post("Prize/getPriceList", kKey);
-    client.post("Message/get_exchange_message_s",
-                "user_id=" + id + "&is_deleted=false&sess_key=" + account.sessKey + "&" + kKey);
-    client.post("Config/grade_config", kKey);
-    client.post("task/get_task_list", kKey);
-    client.post("task/auto_start_task_s", session);
-    client.post("user/get_sign_in_reward_list", kKey);
-    client.post("User/view_s", "user_id=" + id + "&" + kKey + "&sess_key=" + account.sessKey);
-}
-
-// The server and its players, made once for all benchmarks.
+// A server of one deployment and its players, made once and kept for every benchmark of it.
 class LoadRig {
 public:
-    static LoadRig& instance() {
-        static LoadRig rig;
-        return rig;
+    static LoadRig& of(Deployment deployment) {
+        static std::map<Deployment, std::unique_ptr<LoadRig>> rigs;
+        auto& rig = rigs[deployment];
+        if (!rig) rig.reset(new LoadRig(deployment));
+        return *rig;
     }
 
-    int port() const { return server_->port(); }
-    std::vector<Account>& accounts() { return accounts_; }
-    // Crops ripen when the server's clock moves on, not while the benchmark waits.
-    void advanceClock(std::int64_t seconds) { clockOffset_ += seconds; }
+    bool ready() const { return port_ > 0 && accounts_.size() == kClients; }
+    int port() const { return port_; }
+    const PlayerClient::Account& account(int client) const { return accounts_[static_cast<std::size_t>(client)]; }
+    const std::vector<std::string>& plots(int client) const { return plots_[static_cast<std::size_t>(client)]; }
 
-    // Every plot plantable with plantings to spare and plenty of carrot seeds and basic
+    // Every plot plantable with plantings to spare, and plenty of carrot seeds and basic
     // fertiliser, so that the farm rounds measure planting and harvesting only. Done once.
     void prepareFarms() {
-        if (farmsPrepared_) return;
-        farmsPrepared_ = true;
-        {
-            farmserver::Database database(databasePath_);
-            database.transaction([](farmserver::Transaction& tx) {
-                tx.execute("UPDATE plots SET state = 4, plantings_left = 1000000");
-                tx.execute("UPDATE warehouse SET quantity = 1000000 WHERE kind IN (1, 5) AND item_id = 1");
-            });
-        }
-        for (Account& account : accounts_) {
-            httplib::Client client("127.0.0.1", port());
-            const auto result = client.Post("/v3/www/index.php/api/seed/getSeedList_s",
-                                            "user_id=" + std::to_string(account.id) +
-                                                "&sess_key=" + account.sessKey + "&" + kKey,
-                                            "application/x-www-form-urlencoded");
-            rapidjson::Document plots;
-            if (!result || plots.Parse(result->body.c_str()).HasParseError() || !plots["data"].IsArray()) std::abort();
-            for (const auto& plot : plots["data"].GetArray()) account.plotIds.emplace_back(plot["l_id"].GetString());
-        }
+        if (!plots_.empty()) return;
+        farmserver::Database(database_->location()).transaction([](farmserver::Transaction& tx) {
+            tx.execute("UPDATE plots SET state = 4, plantings_left = 1000000");
+            tx.execute("UPDATE warehouse SET quantity = 1000000 WHERE kind IN (1, 5) AND item_id = 1");
+        });
+        for (int i = 0; i < kClients; ++i) plots_.push_back(PlayerClient(port_, account(i)).loaderReads().plotIds);
+    }
+    // Crops ripen when the database says they do, not while the benchmark waits; the processes
+    // behind HAProxy run on the real clock.
+    void ripenCrops() {
+        farmserver::Database(database_->location()).transaction([](farmserver::Transaction& tx) {
+            tx.execute("UPDATE plantings SET mature_at = planted_at WHERE harvested_at IS NULL");
+        });
     }
 
 private:
-    LoadRig() {
-        folder_ = std::filesystem::temp_directory_path() / ("farm-server-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        databasePath_ = (folder_ / "bench.db").string();
-        farmserver::ServerConfig config;
-        config.databasePath = databasePath_;
-        config.log = [](std::string_view) {};
-        config.clock = [this] {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            return std::chrono::duration_cast<std::chrono::seconds>(now).count() + clockOffset_.load();
-        };
-        server_ = std::make_unique<farmserver::GameServer>(config);
-        if (!server_->start()) std::abort();
-        accounts_.resize(kClients);
+    explicit LoadRig(Deployment deployment) {
+        const DatabaseKind kind =
+            deployment == Deployment::SqliteOneProcess ? DatabaseKind::Sqlite : DatabaseKind::Postgres;
+        if (kind == DatabaseKind::Postgres && ScratchDatabase::scratchServer().empty()) return;
+        database_ = std::make_unique<ScratchDatabase>(kind);
+        if (deployment == Deployment::PostgresBehindHaproxy) {
+            cluster_ = std::make_unique<ServerCluster>(kClusterProcesses, database_->location(),
+                                                       std::vector<std::string>{});
+            if (cluster_->started()) port_ = cluster_->proxyPort();
+        } else {
+            farmserver::ServerConfig config;
+            config.databasePath = database_->location();
+            config.log = [](std::string_view) {};
+            server_ = std::make_unique<farmserver::GameServer>(config);
+            if (server_->start()) port_ = server_->port();
+        }
+        if (port_ > 0) registerPlayers();
+    }
+
+    void registerPlayers() {
+        std::vector<PlayerClient::Account> accounts(kClients);
         std::vector<std::thread> threads;
-        for (Account& account : accounts_) {
+        for (PlayerClient::Account& account : accounts) {
             threads.emplace_back([this, &account] {
-                TimedClient client(port());
-                const auto token = client.post("user/requestRegisterToken", kKey);
-                const auto reply =
-                    client.post("user/flashregister", kKey + "&token=" + token["data"]["token"].GetString());
-                const auto& data = reply["data"];
-                account = {std::atoll(data["u_id"].GetString()), data["u_username"].GetString(),
-                           data["pre_password"].GetString(), data["sess_key"].GetString(), {}};
+                PlayerClient client(port_);
+                if (client.quickRegister()) account = client.account();
             });
         }
         for (std::thread& thread : threads) thread.join();
-    }
-    ~LoadRig() {
-        server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        for (const PlayerClient::Account& account : accounts) {
+            if (account.id > 0) accounts_.push_back(account);
+        }
     }
 
-    std::filesystem::path folder_;
-    std::string databasePath_;
-    std::atomic<std::int64_t> clockOffset_{0};
-    bool farmsPrepared_ = false;
+    // Declared so that the server stops before its database goes.
+    std::unique_ptr<ScratchDatabase> database_;
     std::unique_ptr<farmserver::GameServer> server_;
-    std::vector<Account> accounts_;
+    std::unique_ptr<ServerCluster> cluster_;
+    int port_ = 0;
+    std::vector<PlayerClient::Account> accounts_;
+    std::vector<std::vector<std::string>> plots_;  // each player's plot ids, once the farms are prepared
 };
 
 double percentile(std::vector<double>& values, double fraction) {
@@ -187,27 +119,33 @@ double percentile(std::vector<double>& values, double fraction) {
     return values[index];
 }
 
+// One player's part of a workload: their client and their index among the players.
+using Work = std::function<void(LoadRig& rig, PlayerClient& client, int index)>;
+
 // Runs `work` on every player's own connection at once and reports the figures.
-template <class Work>
-void runConcurrently(benchmark::State& state, Work work) {
-    LoadRig& rig = LoadRig::instance();
+void runConcurrently(benchmark::State& state, Deployment deployment, const Work& work) {
+    LoadRig& rig = LoadRig::of(deployment);
+    if (!rig.ready()) {
+        state.SkipWithError("no server: the PostgreSQL deployments need scripts/with-postgres");
+        return;
+    }
     for (auto _ : state) {
-        std::vector<std::unique_ptr<TimedClient>> clients;
-        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TimedClient>(rig.port()));
-        const auto started = Clock::now();
+        std::vector<std::unique_ptr<PlayerClient>> clients;
+        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<PlayerClient>(rig.port(), rig.account(i)));
+        const auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int i = 0; i < kClients; ++i) {
-            threads.emplace_back([&, i] { work(*clients[i], rig.accounts()[i]); });
+            threads.emplace_back([&, i] { work(rig, *clients[static_cast<std::size_t>(i)], i); });
         }
         for (std::thread& thread : threads) thread.join();
-        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         state.SetIterationTime(seconds);
 
         std::vector<double> latencies;
         int failures = 0;
         for (const auto& client : clients) {
-            latencies.insert(latencies.end(), client->latencies.begin(), client->latencies.end());
-            failures += client->failures;
+            latencies.insert(latencies.end(), client->latencies().begin(), client->latencies().end());
+            failures += client->failures();
         }
         state.counters["requests"] = static_cast<double>(latencies.size());
         state.counters["requests_per_s"] = static_cast<double>(latencies.size()) / seconds;
@@ -217,53 +155,66 @@ void runConcurrently(benchmark::State& state, Work work) {
     }
 }
 
-void BM_Logins(benchmark::State& state) {
-    runConcurrently(state, [](TimedClient& client, Account& account) {
-        for (int i = 0; i < kLoginsPerClient; ++i) login(client, account);
-    });
+void logins(LoadRig&, PlayerClient& client, int) {
+    for (int i = 0; i < kLoginsPerClient; ++i) client.login();
 }
 
-void BM_LoaderReads(benchmark::State& state) {
-    runConcurrently(state, [](TimedClient& client, Account& account) {
-        for (int round = 0; round < kLoaderRoundsPerClient; ++round) loaderReads(client, account);
-    });
+// A session key comes with the account; the loader's reads use it as it is.
+void loaderReads(LoadRig&, PlayerClient& client, int) {
+    for (int round = 0; round < kLoaderRoundsPerClient; ++round) client.loaderReads();
 }
 
-void BM_LoginThenLoader(benchmark::State& state) {
-    runConcurrently(state, [](TimedClient& client, Account& account) {
-        login(client, account);
-        loaderReads(client, account);
-    });
-}
-
-// Every player plants carrots on all 15 plots, the clock moves past their growing time once all
-// have planted, then every player harvests them; three rounds. Only the plant and harvest
-// requests are sent and timed.
-void BM_PlantAndHarvest(benchmark::State& state) {
-    LoadRig& rig = LoadRig::instance();
-    rig.prepareFarms();
-    std::barrier allPlanted(kClients, [&rig]() noexcept { rig.advanceClock(60); });
-    runConcurrently(state, [&allPlanted](TimedClient& client, Account& account) {
-        const std::string session = "&user_id=" + std::to_string(account.id) + "&sess_key=" + account.sessKey;
-        std::vector<std::string> crops;
+// Every player plants carrots on all 15 plots; once all have planted the crops ripen, then every
+// player harvests them; three rounds. Only the plant and harvest requests are sent and timed.
+void plantAndHarvest(benchmark::State& state, Deployment deployment) {
+    LoadRig& rig = LoadRig::of(deployment);
+    if (rig.ready()) rig.prepareFarms();
+    std::barrier allPlanted(kClients, [&rig]() noexcept { rig.ripenCrops(); });
+    std::barrier allHarvested(kClients);
+    runConcurrently(state, deployment, [&](LoadRig& rig, PlayerClient& client, int index) {
         for (int round = 0; round < kFarmRoundsPerClient; ++round) {
-            crops.clear();
-            for (const std::string& plot : account.plotIds) {
-                const auto reply = client.post("Plant/plants", "landID=" + plot + "&seedID=1&fid=1&" + kKey + session);
-                if (reply.HasMember("data")) crops.emplace_back(reply["data"]["p_id"].GetString());
+            std::vector<std::string> crops;
+            for (const std::string& plot : rig.plots(index)) {
+                if (auto crop = client.plant(plot, 1, 1)) crops.push_back(*crop);
             }
             allPlanted.arrive_and_wait();
-            for (const std::string& crop : crops) client.post("Plant/harvestCrops", "pid=" + crop + "&" + kKey + session);
-            allPlanted.arrive_and_wait();  // nobody plants the next round before every harvest is in
+            for (const std::string& crop : crops) client.harvest(crop);
+            allHarvested.arrive_and_wait();  // nobody plants the next round before every harvest is in
         }
     });
 }
 
+void registerAll() {
+    const std::pair<Deployment, const char*> deployments[] = {
+        {Deployment::SqliteOneProcess, "sqlite_1_process"},
+        {Deployment::PostgresOneProcess, "postgresql_1_process"},
+        {Deployment::PostgresBehindHaproxy, "postgresql_3_processes_haproxy"},
+    };
+    using Benchmark = std::function<void(benchmark::State&, Deployment)>;
+    const std::pair<const char*, Benchmark> workloads[] = {
+        {"LoaderReads", [](benchmark::State& state, Deployment d) { runConcurrently(state, d, loaderReads); }},
+        {"PlantAndHarvest", plantAndHarvest},
+        {"Logins", [](benchmark::State& state, Deployment d) { runConcurrently(state, d, logins); }},
+    };
+    for (const auto& [workload, run] : workloads) {
+        for (const auto& [deployment, name] : deployments) {
+            benchmark::RegisterBenchmark((std::string(workload) + "/" + name).c_str(),
+                                         [deployment = deployment, run = run](benchmark::State& state) {
+                                             run(state, deployment);
+                                         })
+                ->Iterations(workload == std::string("Logins") ? 1 : 3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_Logins)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoaderReads)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoginThenLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlantAndHarvest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

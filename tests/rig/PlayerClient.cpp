@@ -51,9 +51,11 @@ rapidjson::Document PlayerClient::call(const std::string& path, const std::strin
     return empty;
 }
 
-std::string PlayerClient::sessionFields() const {
-    return "user_id=" + std::to_string(account_.id) + "&sess_key=" + account_.sessKey + "&" + kKey;
+std::string PlayerClient::sessionOnly() const {
+    return "user_id=" + std::to_string(account_.id) + "&sess_key=" + account_.sessKey;
 }
+
+std::string PlayerClient::sessionFields() const { return sessionOnly() + "&" + kKey; }
 
 bool PlayerClient::quickRegister() {
     const auto token = call("user/requestRegisterToken", kKey);
@@ -111,6 +113,18 @@ bool PlayerClient::changeNickname(const std::string& nickname) {
     const auto reply = call("User/addUserNickname", "uid=" + std::to_string(account_.id) + "&nickname=" + nickname +
                                                         "&" + kKey + "&sess_key=" + account_.sessKey);
     return reply.HasMember("data");
+}
+
+// Planting and harvesting carry no session fields of their own: the client appends them.
+std::optional<std::string> PlayerClient::plant(const std::string& plotId, int seedId, int fertiliserId) {
+    const auto reply = call("Plant/plants", "landID=" + plotId + "&seedID=" + std::to_string(seedId) +
+                                                "&fid=" + std::to_string(fertiliserId) + "&" + kKey + "&" + sessionOnly());
+    if (!reply.HasMember("data")) return std::nullopt;
+    return std::string(reply["data"]["p_id"].GetString());
+}
+
+bool PlayerClient::harvest(const std::string& cropId) {
+    return call("Plant/harvestCrops", "pid=" + cropId + "&" + kKey + "&" + sessionOnly()).HasMember("data");
 }
 
 }  // namespace farmserver::testing

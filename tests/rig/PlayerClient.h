@@ -1,6 +1,7 @@
 // One player's keep-alive connection to a game server, sending what the client sends: quick
-// registration, login, the staged loader's reads and the nickname change. Counts every request not
-// answered with code 0 and keeps each request's latency, for the load tests and the benchmark.
+// registration, login, the staged loader's reads, the nickname change, planting and harvesting.
+// Counts every request not answered with code 0 and keeps each request's latency, for the load
+// tests and the benchmark.
 #pragma once
 
 #include <httplib.h>
@@ -42,6 +43,9 @@ public:
     bool login();
     Loaded loaderReads();
     bool changeNickname(const std::string& nickname);
+    // The new crop's id, or nothing when the planting was refused.
+    std::optional<std::string> plant(const std::string& plotId, int seedId, int fertiliserId);
+    bool harvest(const std::string& cropId);
 
     // "user_id=…&sess_key=…&pky=…"
     std::string sessionFields() const;
@@ -52,6 +56,7 @@ public:
 
 private:
     void fail(const std::string& what);
+    std::string sessionOnly() const;  // "user_id=…&sess_key=…"
 
     httplib::Client client_;
     Account account_;
