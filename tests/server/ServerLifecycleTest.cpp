@@ -1,7 +1,9 @@
 // The embedding API as `farm` and the end-to-end tests use it: start on a free port, serve at
-// once, stop (also by destruction), and refuse a port another server holds.
+// once, answer the load balancer's health check, stop (also by destruction), and refuse a port
+// another server holds.
 #include "rig/ScratchDatabase.h"
 #include "server/GameServer.h"
+#include "server/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -60,6 +62,15 @@ TEST(ServerLifecycle, DestroyingTheServerStopsIt) {
         port = server.port();
     }
     EXPECT_FALSE(answers(port));
+}
+
+TEST(ServerLifecycle, AnswersTheLoadBalancersHealthCheckWithoutALogLineEachTime) {
+    TestServer server;
+    const auto health = server.send("GET", "/health", "");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(health->body, "ok");
+    for (const std::string& line : server.logLines()) EXPECT_EQ(line.find("/health"), std::string::npos) << line;
 }
 
 TEST(ServerLifecycle, APortInUseIsRefusedNotShared) {
