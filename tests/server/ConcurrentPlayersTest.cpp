@@ -35,7 +35,9 @@ TEST(ConcurrentPlayers, FiftyPlayersLoadingAtOnceEachGetTheirOwnData) {
                 player.login();
                 const PlayerClient::Loaded loaded = player.loaderReads();
                 EXPECT_EQ(loaded.refreshedId, player.account().id) << "the refresh answered another player";
-                if (round > 0) EXPECT_EQ(loaded.plotIds, plotsSeen[i]) << "plots changed between logins";
+                if (round > 0) {
+                    EXPECT_EQ(loaded.plotIds, plotsSeen[i]) << "plots changed between logins";
+                }
                 plotsSeen[i] = loaded.plotIds;
             }
         });

@@ -95,9 +95,8 @@ class DialWithoutDiamondPrizesTest : public DialSpinTest {
 protected:
     // Every diamond prize turned into coins, so that no spin pays for another.
     DialWithoutDiamondPrizesTest()
-        : DialSpinTest([](ServerConfig& config) {
-              const auto path = std::filesystem::path(config.databasePath).replace_filename("game.json");
-              config.dataFilePath = writeDataFileVariant(path.string(), [](rapidjson::Document& data) {
+        : DialSpinTest([this](ServerConfig& config) {
+              config.dataFilePath = writeDataFileVariant(files.file("game.json"), [](rapidjson::Document& data) {
                   for (auto& prize : data["dial_prizes"].GetArray()) {
                       if (prize["type"].GetInt() == 9) prize["type"].SetInt(8);
                   }

@@ -1,5 +1,5 @@
-// The fixture's database reads open their own connection to the server's file (WAL lets them run
-// beside the server's).
+// The fixture's database reads and writes go through connections of its own to the server's
+// database, beside the server's.
 #include "server/PlayerActionTest.h"
 
 #include "server/Database.h"
@@ -66,13 +66,11 @@ Statement PlayerActionTest::prepare(Transaction& tx, const std::string& statemen
 }
 
 void PlayerActionTest::sql(const std::string& statement) {
-    Database database(scratch.location());
-    database.transaction([&](Transaction& tx) { prepare(tx, statement).run(); });
+    database_.transaction([&](Transaction& tx) { prepare(tx, statement).run(); });
 }
 
 std::int64_t PlayerActionTest::value(const std::string& statement) {
-    Database database(scratch.location());
-    return database.transaction([&](Transaction& tx) {
+    return database_.transaction([&](Transaction& tx) {
         Statement query = prepare(tx, statement);
         return query.step() ? query.integer(0) : std::int64_t{0};
     });
@@ -88,8 +86,7 @@ std::int64_t PlayerActionTest::plotOnField(int field) {
 }
 
 std::string PlayerActionTest::state() {
-    Database database(scratch.location());
-    return database.transaction([&](Transaction& tx) {
+    return database_.transaction([&](Transaction& tx) {
         std::ostringstream text;
         for (const StateQuery& table : kStateQueries) {
             Statement query = tx.prepare(table.sql);

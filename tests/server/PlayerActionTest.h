@@ -30,7 +30,7 @@ protected:
     static const std::string kKey;  // "pky=…"
 
     PlayerActionTest() : PlayerActionTest(std::function<void(ServerConfig&)>()) {}
-    // `adjust` changes the server's configuration (the scratch database exists by then).
+    // `adjust` changes the server's configuration (`files` and the scratch database exist by then).
     explicit PlayerActionTest(const std::function<void(ServerConfig&)>& adjust)
         : server(scratch.location(), adjust), player(server.quickRegister()) {}
 
@@ -65,6 +65,7 @@ protected:
     static void expectRefused(const rapidjson::Document& reply, int code, const char* text = nullptr);
     static void expectSuccess(const rapidjson::Document& reply);
 
+    ScratchFolder files;  // for what a test writes beside the server (a data file variant)
     ScratchDatabase scratch;
     TestServer server;
     TestPlayer player;
@@ -72,6 +73,8 @@ protected:
 private:
     std::string withNow(std::string statement) const;
     Statement prepare(Transaction& tx, const std::string& statement) const;
+
+    Database database_{scratch.location()};  // the test's own connections, beside the server's
 };
 
 }  // namespace farmserver::testing

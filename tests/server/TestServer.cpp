@@ -46,6 +46,8 @@ TestServer::~TestServer() {
 
 httplib::Result TestServer::send(const std::string& method, const std::string& absolutePath, const std::string& body,
                                  const std::string& contentType) {
+    // A server that did not start has failed the test already; its requests find nobody.
+    if (!client_) return httplib::Result(nullptr, httplib::Error::Connection);
     if (method == "GET") return client_->Get(absolutePath.c_str());
     return client_->Post(absolutePath.c_str(), body, contentType.c_str());
 }
