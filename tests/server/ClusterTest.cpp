@@ -1,9 +1,11 @@
 // Three server processes on one PostgreSQL database behind HAProxy, as deployed: fifty players play
-// through the proxy; one claim sent to every process at the same moment counts once; a process
-// killed mid-load loses no action it acknowledged, and the others go on serving.
+// through the proxy; one sale, harvest or claim sent to every process at the same moment counts
+// once; a process killed mid-load loses no action it acknowledged, and the others go on serving.
 #include "rig/PlayerClient.h"
 #include "rig/ScratchDatabase.h"
 #include "rig/ServerCluster.h"
+#include "server/Database.h"
+#include "server/GameCatalogLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,50 @@ TEST_F(ClusterTest, ATokenRedeemedAtEveryProcessAtOnceMakesOneAccount) {
         EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1) << "round " << round;
         EXPECT_EQ(std::count(codes.begin(), codes.end(), 7), kServers - 1) << "round " << round;
     }
+}
+
+// What the database holds for one player: a coin balance or a warehouse quantity.
+std::int64_t valueOf(const std::string& location, const std::string& sql, std::int64_t playerId) {
+    return farmserver::Database(location).readTransaction([&](Transaction& tx) {
+        Statement query = tx.prepare(sql);
+        query.bind(1, playerId).step();
+        return query.integer(0);
+    });
+}
+
+TEST_F(ClusterTest, AStackSoldAndACropHarvestedAtEveryProcessAtOnceCountOnce) {
+    PlayerClient player(cluster->proxyPort());
+    ASSERT_TRUE(player.quickRegister()) << player.firstFailure();
+    const std::int64_t id = player.account().id;
+    const std::string coinsSql = "SELECT coins FROM accounts WHERE id = ?1";
+    const std::string carrotsSql = "SELECT quantity FROM warehouse WHERE account_id = ?1 AND kind = 2 AND item_id = 1";
+    const int carrotPrice = GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE).item(2, 1)->sellPrice;
+    farmserver::Database(scratch->location()).transaction([&](Transaction& tx) {
+        tx.prepare("INSERT INTO warehouse (account_id, kind, item_id, quantity) VALUES (?1, 2, 1, 5)").bind(1, id).run();
+    });
+
+    const std::int64_t coinsBefore = valueOf(scratch->location(), coinsSql, id);
+    const std::string sale = "user_id=" + std::to_string(id) + "&type=2&cid=1&cNumber=5&sess_key=" +
+                             player.account().sessKey + "&" + kKey;
+    const auto saleCodes = sendToEveryProcessAtOnce(*cluster, "Crops/sellCrops_s", sale);
+    EXPECT_EQ(std::count(saleCodes.begin(), saleCodes.end(), 0), 1);
+    EXPECT_EQ(valueOf(scratch->location(), coinsSql, id), coinsBefore + 5 * carrotPrice) << "paid once";
+    EXPECT_EQ(valueOf(scratch->location(), carrotsSql, id), 0);
+
+    const PlayerClient::Loaded farm = player.loaderReads();
+    const auto crop = player.plant(farm.plotIds.front(), 1, 1);
+    ASSERT_TRUE(crop) << player.firstFailure();
+    farmserver::Database(scratch->location()).transaction([](Transaction& tx) {
+        tx.execute("UPDATE plantings SET mature_at = planted_at");
+    });
+    const auto harvestCodes = sendToEveryProcessAtOnce(
+        *cluster, "Plant/harvestCrops",
+        "pid=" + *crop + "&" + kKey + "&user_id=" + std::to_string(id) + "&sess_key=" + player.account().sessKey);
+    EXPECT_EQ(std::count(harvestCodes.begin(), harvestCodes.end(), 0), 1);
+    const std::int64_t harvested = valueOf(scratch->location(), carrotsSql, id);
+    EXPECT_GT(harvested, 0);
+    EXPECT_EQ(harvested, GameCatalogLoader::loadFile(FARM_SERVER_DATA_FILE).seed(1)->harvestQuantity)
+        << "harvested once";
 }
 
 TEST_F(ClusterTest, FiftyPlayersPlayThroughTheProxyAndAKilledProcessLosesNothingAcknowledged) {
