@@ -147,7 +147,7 @@ TEST_F(ClusterTest, FiftyPlayersPlayThroughTheProxyAndAKilledProcessLosesNothing
             const PlayerClient::Loaded loaded = player.loaderReads();
             EXPECT_EQ(loaded.refreshedId, player.account().id);
             for (int round = 0; round < kRounds; ++round) {
-                const std::string nickname = "p" + std::to_string(i) + "r" + std::to_string(round);
+                const std::string nickname = std::to_string(i) + "r" + std::to_string(round);
                 outcome.attemptedSince.push_back(nickname);
                 if (player.changeNickname(nickname)) {
                     outcome.acknowledgedNickname = nickname;
