@@ -70,7 +70,8 @@ void writeCrop(JsonWriter& out, const PlantingRow& crop, std::int64_t now) {
 
 void FarmOperations::addTo(Router& router) {
     const OperationOptions player{true, Access::Player};
-    router.addOperation("seed/getSeedList_s", player, [this](Operation& op) { plotList(op); });
+    router.addOperation("seed/getSeedList_s", {.access = Access::Player, .readOnly = true},
+                        [this](Operation& op) { plotList(op); });
     router.addOperation("Plant/getcrop", {.access = Access::Player, .readOnly = true},
                         [this](Operation& op) { cropList(op); });
     router.addOperation("Plant/plants", player, [this](Operation& op) { plant(op); });
@@ -90,10 +91,17 @@ int FarmOperations::cropStage(std::int64_t plantedAt, std::int64_t matureAt, std
 void FarmOperations::plotList(Operation& op) const {
     Transaction& tx = op.transaction();
     const PlayerRecord player = AccountStore(tx).load(op.playerId);
+    const std::vector<StartingPlot>& startingPlots = services_.catalog.newAccount.plots;
     PlotStore plots(tx);
-    plots.unlockReached(op.playerId, player.grade, services_.catalog.newAccount.plots);
+    std::vector<PlotRow> rows = plots.list(op.playerId);
+    // A read, until a grade the player reached opens a plot.
+    if (PlotStore::unlockDue(rows, player.grade, startingPlots)) {
+        op.requireWriting();
+        plots.unlockReached(op.playerId, player.grade, startingPlots);
+        rows = plots.list(op.playerId);
+    }
     op.data.beginArray();
-    for (const PlotRow& plot : plots.list(op.playerId)) {
+    for (const PlotRow& plot : rows) {
         op.data.beginObject();
         op.data.digits("l_id", plot.id);
         op.data.digits("l_state", plot.state);

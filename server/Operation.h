@@ -11,6 +11,8 @@
 
 namespace farmserver {
 
+struct WritingRequired {};
+
 struct Operation {
     const FormFields& form;
     std::int64_t now = 0;
@@ -22,8 +24,14 @@ struct Operation {
     // conflict with another server process): it then gets a fresh `data` and the same form.
     Transaction* tx = nullptr;
     std::int64_t playerId = 0;
+    bool readOnly = false;  // the transaction is a read-only one
 
     Transaction& transaction() { return *tx; }
+    // For an operation registered read-only that finds it must write after all: in a read-only
+    // transaction this ends the run, and the router runs the handler again in a writing one.
+    void requireWriting() const {
+        if (readOnly) throw WritingRequired();
+    }
 };
 
 using OperationHandler = std::function<void(Operation&)>;
@@ -37,8 +45,9 @@ enum class Access {
 struct OperationOptions {
     bool accessKey = true;  // the body carries "pky"
     Access access = Access::Public;
-    // A player operation that only reads: it runs in a read-only transaction, which SQLite serves
-    // from a reader connection while the writer works. A write in it fails.
+    // A player operation that only reads, or mostly: it runs in a read-only transaction, which
+    // SQLite serves from a reader connection while the writer works. A write in it fails; a
+    // handler that finds it must write calls Operation::requireWriting first.
     bool readOnly = false;
 };
 

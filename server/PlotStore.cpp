@@ -2,6 +2,8 @@
 // are counted down at each harvest, as the client counts them, so the two always agree.
 #include "server/PlotStore.h"
 
+#include <algorithm>
+
 namespace farmserver {
 
 void PlotStore::createStarting(std::int64_t accountId, const std::vector<StartingPlot>& plots) {
@@ -79,6 +81,14 @@ bool PlotStore::markHarvested(std::int64_t accountId, std::int64_t plotId) {
         .bind(5, static_cast<std::int64_t>(kPlotPlanted))
         .run();
     return tx_.changes() == 1;
+}
+
+bool PlotStore::unlockDue(const std::vector<PlotRow>& rows, int grade, const std::vector<StartingPlot>& plots) {
+    return std::any_of(rows.begin(), rows.end(), [&](const PlotRow& row) {
+        if (row.state != kPlotLocked || row.field < 1 || row.field > static_cast<int>(plots.size())) return false;
+        const auto& unlockGrade = plots[static_cast<std::size_t>(row.field - 1)].unlockGrade;
+        return unlockGrade && *unlockGrade <= grade;
+    });
 }
 
 void PlotStore::unlockReached(std::int64_t accountId, int grade, const std::vector<StartingPlot>& plots) {

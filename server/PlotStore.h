@@ -28,6 +28,8 @@ public:
     void createStarting(std::int64_t accountId, const std::vector<StartingPlot>& plots);
     // In field order.
     std::vector<PlotRow> list(std::int64_t accountId);
+    // Whether a locked plot among `rows` has an unlock grade the player has reached.
+    static bool unlockDue(const std::vector<PlotRow>& rows, int grade, const std::vector<StartingPlot>& plots);
     // Locked plots whose unlock grade the player has reached now need reclaiming.
     void unlockReached(std::int64_t accountId, int grade, const std::vector<StartingPlot>& plots);
     // One of the player's plots; nothing for a plot of another player or no plot at all.

@@ -150,8 +150,12 @@ void Router::runHandler(const Route& route, Operation& operation) const {
     }
     if (access == Access::PlayerOrNobody && SessionStore::namesNobody(operation.form)) return;
     if (route.options.readOnly) {
-        runReadingHandler(route, operation);
-        return;
+        try {
+            runReadingHandler(route, operation);
+            return;
+        } catch (const WritingRequired&) {
+            operation.readOnly = false;
+        }
     }
     database_.transaction([&](Transaction& tx) {
         beginAttempt(operation, tx);
@@ -161,6 +165,7 @@ void Router::runHandler(const Route& route, Operation& operation) const {
 }
 
 void Router::runReadingHandler(const Route& route, Operation& operation) const {
+    operation.readOnly = true;
     const bool lastSeenDue = database_.readTransaction([&](Transaction& tx) {
         beginAttempt(operation, tx);
         const SessionStore::Check session = SessionStore(tx).checkPlayer(operation.form, operation.now);
