@@ -13,7 +13,7 @@ namespace farmserver {
 namespace {
 
 constexpr int kDefaultPostgresConnections = 8;
-constexpr int kDefaultSqliteReaders = 4;
+constexpr int kDefaultSqliteReaders = 8;
 // A conflict means another transaction got in the way (a deadlock, or the same new key at the same
 // moment); a few tries with a growing, random pause let the two go one after the other.
 constexpr int kAttempts = 10;

@@ -17,7 +17,7 @@ struct ServerConfig {
     // ("postgresql://user@host:port/database") that several server processes can share.
     std::string databasePath;
     // PostgreSQL: connections per process; SQLite file: reader connections beside the writer.
-    // 0 picks the default (8 and 4).
+    // 0 picks the default (8 either way; readers are opened as they are needed).
     int databaseConnections = 0;
     std::string dataFilePath;  // the game data file (empty: the one shipped with the server)
     std::string accessKey = "QWZKPLVBNXJYTCD";

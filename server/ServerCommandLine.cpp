@@ -22,7 +22,7 @@ std::string ServerCommandLine::helpText() {
            "  --database FILE|URI       SQLite database file (default farm-server.db), or a PostgreSQL\n"
            "                            URI postgresql://USER@HOST:PORT/DATABASE shared by several servers\n"
            "                            (give the password in PGPASSWORD or ~/.pgpass, not in the URI)\n"
-           "  --connections N           PostgreSQL connections, or SQLite reader connections (default 8, 4)\n"
+           "  --connections N           PostgreSQL connections, or SQLite reader connections (default 8)\n"
            "  --data FILE               game data file (default: the one shipped with the server)\n"
            "  --access-key KEY          access key the client sends as \"pky\"\n"
            "  --pictures DIR            folder of <company>_<item>.png and working.png to serve\n"
