@@ -1,13 +1,29 @@
 // SQLite connection set-up (WAL, foreign keys, busy wait), the statement cache and transactions.
 #include "server/Database.h"
 
+#include "server/PrivateFile.h"
 #include "server/SchemaMigrations.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace farmserver {
+namespace {
+
+// The database holds every player's account: it and SQLite's files beside it (which take the
+// database's mode when SQLite creates them) are the owner's alone.
+void keepPrivate(const std::string& path) {
+    if (path.empty() || path == ":memory:") return;
+    if (!PrivateFile::prepare(path)) throw DatabaseError("cannot open database " + path + ": " + std::strerror(errno));
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) PrivateFile::narrowIfPresent(path + suffix);
+}
+
+}  // namespace
 
 Database::Database(const std::string& path) {
+    keepPrivate(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr) != SQLITE_OK) {
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";

@@ -12,6 +12,7 @@
 #include "server/GradeOperations.h"
 #include "server/HttpListener.h"
 #include "server/ItemOperations.h"
+#include "server/LogFile.h"
 #include "server/MessageOperations.h"
 #include "server/NoticeOperations.h"
 #include "server/PartnerOperations.h"
@@ -35,6 +36,16 @@ std::int64_t systemClock() {
 }
 
 void logToStandardError(std::string_view line) { std::cerr << "farm-server: " << line << '\n'; }
+
+std::function<void(std::string_view)> logTo(const std::string& path) {
+    if (path.empty()) return logToStandardError;
+    auto file = std::make_shared<LogFile>(path);
+    if (!file->isOpen()) {
+        logToStandardError("cannot write the log file " + path + "; logging here instead");
+        return logToStandardError;
+    }
+    return [file](std::string_view line) { file->write(line); };
+}
 
 }  // namespace
 
@@ -82,7 +93,7 @@ struct GameServer::Impl {
 
 GameServer::GameServer(ServerConfig config) : impl_(std::make_unique<Impl>()) {
     if (!config.clock) config.clock = systemClock;
-    if (!config.log) config.log = logToStandardError;
+    if (!config.log) config.log = logTo(config.logFilePath);
     impl_->config = std::move(config);
 }
 

@@ -22,8 +22,10 @@ struct ServerConfig {
     int workerThreads = 64;   // request threads; each open connection holds one
     // Unix seconds; tests and the headless client move it to pass game time.
     std::function<std::int64_t()> clock;
-    // One line per request and one per start-up problem; standard error when empty.
+    // One line per request and one per start-up problem: to `log` when set, else appended to
+    // `logFilePath` (created 0600) when that is set, else to standard error.
     std::function<void(std::string_view)> log;
+    std::string logFilePath;
     // Delivers a phone verification code; without it phone binding is refused as unavailable.
     std::function<bool(const std::string& phone, const std::string& code)> smsSender;
 };
