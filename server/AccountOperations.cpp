@@ -21,7 +21,7 @@ namespace {
 
 const char* const kEmptyLoginText = "帳號或密碼為空";
 const char* const kWrongLoginText = "帳號或密碼錯誤";
-const char* const kBadUsernameText = "帳號需為 3 到 32 個字元，且不可包含空白";
+const char* const kBadUsernameText = "帳號需為 3 到 32 個字元，且不可包含空白或看不見的字元";
 const char* const kBadPasswordText = "密碼格式錯誤";
 const char* const kUsernameTakenText = "此帳號已被使用";
 const char* const kBadTokenText = "註冊憑證無效或已過期，請重新註冊";
@@ -39,11 +39,18 @@ constexpr std::size_t kMaxNicknameCharacters = 12;
 constexpr std::size_t kMaxPasswordBytes = 256;
 constexpr int kAvatarCount = 8;
 
-void requireUsername(std::string_view name) {
-    const auto length = TextRules::cleanLength(name);
-    if (!length || *length < 3 || *length > 32 || TextRules::hasWhitespace(name)) {
-        throw Refusal(RefusalCode::Account, kBadUsernameText);
-    }
+// The name as it is stored: its normal form.
+std::string requireUsername(std::string_view raw) {
+    const auto name = TextRules::normalisedName(raw);
+    const auto length = name ? TextRules::cleanLength(*name) : std::nullopt;
+    if (!length || *length < 3 || *length > 32) throw Refusal(RefusalCode::Account, kBadUsernameText);
+    return *name;
+}
+
+// An account's name as the player typed it: the stored form, or an older account's name that
+// was stored before names were normalised.
+bool sameName(std::string_view typed, const std::string& stored) {
+    return typed == stored || TextRules::normalisedName(typed) == stored;
 }
 
 void requirePassword(std::string_view password) {
@@ -121,8 +128,13 @@ void AccountOperations::login(Operation& op) const {
     const std::string password = op.form.text("password");
     if (username.empty() || password.empty()) throw Refusal(RefusalCode::Account, kEmptyLoginText);
 
-    const auto login =
-        services_.database.transaction([&](Transaction& tx) { return AccountStore(tx).findLogin(username); });
+    const auto login = services_.database.transaction([&](Transaction& tx) {
+        AccountStore accounts(tx);
+        const auto normalised = TextRules::normalisedName(username);
+        auto found = accounts.findLogin(username);
+        if (!found && normalised) found = accounts.findLogin(*normalised);
+        return found;
+    });
     if (!login || !PasswordHasher::matches(password, login->password)) {
         throw Refusal(RefusalCode::Account, kWrongLoginText);
     }
@@ -162,9 +174,8 @@ std::int64_t AccountOperations::createPlayer(Operation& op, const std::string& u
 }
 
 void AccountOperations::registerAccount(Operation& op) const {
-    const std::string username = op.form.text("userName");
+    const std::string username = requireUsername(op.form.text("userName"));
     const std::string password = op.form.text("password");
-    requireUsername(username);
     requirePassword(password);
     const StoredPassword stored = services_.passwords.store(password);
     createPlayer(op, username, stored, true);
@@ -227,7 +238,7 @@ void AccountOperations::quickRegister(Operation& op) const {
 void AccountOperations::bindAccount(Operation& op) const {
     const std::string oldUsername = op.form.text("oldUsername");
     const std::string oldPassword = op.form.text("oldPassword");
-    const std::string newUsername = op.form.text("newUsername");
+    const std::string typedNewUsername = op.form.text("newUsername");
     const std::string newPassword = op.form.text("newPassword");
 
     struct Current {
@@ -241,10 +252,10 @@ void AccountOperations::bindAccount(Operation& op) const {
         return Current{id, accounts.load(id).username, *accounts.storedPassword(id)};
     });
     op.playerId = current.id;
-    if (oldUsername != current.username || !PasswordHasher::matches(oldPassword, current.password)) {
+    if (!sameName(oldUsername, current.username) || !PasswordHasher::matches(oldPassword, current.password)) {
         throw Refusal(RefusalCode::GameRule, kWrongOldLoginText);
     }
-    requireUsername(newUsername);
+    const std::string newUsername = requireUsername(typedNewUsername);
     requirePassword(newPassword);
     const StoredPassword stored = services_.passwords.store(newPassword);
 
