@@ -16,7 +16,7 @@ EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& ac
     config.port = 0;
     config.databasePath = dataDir + "/server.sqlite";
     config.accessKey = accessKey;
-    config.workerThreads = 16;
+    config.listener.workerThreads = 16;
     config.clock = [] { return engine::DeviceClock::now(); };
     config.logFilePath = dataDir + "/server.log";
     server_ = std::make_unique<farmserver::GameServer>(config);

@@ -108,9 +108,8 @@ bool GameServer::start() {
         impl.config.log(std::string("cannot start: ") + error.what());
         return false;
     }
-    ListenerLimits limits;
-    limits.workerThreads = impl.config.workerThreads;
-    auto listener = std::make_unique<HttpListener>(*impl.router, impl.config.clock, impl.config.log, limits);
+    auto listener = std::make_unique<HttpListener>(*impl.router, impl.config.clock, impl.config.log,
+                                                   impl.config.listener, impl.config.trustedProxies);
     if (!listener->start(impl.config.host, impl.config.port)) {
         impl.config.log("cannot listen on " + impl.config.host + ":" + std::to_string(impl.config.port));
         return false;

@@ -2,11 +2,14 @@
 // the tests and the benchmark start it on a free port; `farm-server` wraps it in a command line.
 #pragma once
 
+#include "server/ListenerLimits.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace farmserver {
 
@@ -19,7 +22,9 @@ struct ServerConfig {
     int passwordIterations = 600000;
 
     std::string picturesDir;  // optional folder of "<company>_<item>.png" and "working.png"
-    int workerThreads = 64;   // request threads; each open connection holds one
+    ListenerLimits listener;  // connections, time-outs, body and header sizes
+    // Peers (load balancers) whose X-Forwarded-For names the client that limits count.
+    std::vector<std::string> trustedProxies;
     // Unix seconds; tests and the headless client move it to pass game time.
     std::function<std::int64_t()> clock;
     // One line per request and one per start-up problem: to `log` when set, else appended to
@@ -39,7 +44,7 @@ public:
 
     bool start();  // listens on its own threads; returns once it accepts connections
     int port() const;
-    void stop();   // returns within about a second, also with idle connections open
+    void stop();   // returns once the requests being run are done, however many connections are open
 
 private:
     struct Impl;

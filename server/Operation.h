@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace farmserver {
 
@@ -21,6 +22,8 @@ struct Operation {
     // is held while it runs).
     Transaction* tx = nullptr;
     std::int64_t playerId = 0;
+    // Who sent the request, as per-address limits count it (empty when not known).
+    std::string_view clientAddress;
 
     Transaction& transaction() { return *tx; }
 };

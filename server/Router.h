@@ -46,7 +46,9 @@ public:
     // A file at an absolute path (pictures, the picture archive); no body, no access key.
     void addDownload(const std::string& absolutePath, DownloadHandler handler);
 
-    RoutedReply dispatch(std::string_view method, std::string_view path, std::string_view body, std::int64_t now) const;
+    // `clientAddress` is the sender as per-address limits count it.
+    RoutedReply dispatch(std::string_view method, std::string_view path, std::string_view body, std::int64_t now,
+                         std::string_view clientAddress = {}) const;
 
 private:
     struct Route {
@@ -57,7 +59,8 @@ private:
         DownloadHandler download;
     };
 
-    RoutedReply runOperation(const Route& route, const FormFields& form, std::int64_t now) const;
+    RoutedReply runOperation(const Route& route, const FormFields& form, std::int64_t now,
+                             std::string_view clientAddress) const;
     void runHandler(const Route& route, Operation& operation) const;
     bool accessKeyMatches(const FormFields& form) const;
 
