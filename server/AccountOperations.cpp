@@ -3,6 +3,7 @@
 #include "server/AccountOperations.h"
 
 #include "server/AccountStore.h"
+#include "server/AttemptCounters.h"
 #include "server/Crypto.h"
 #include "server/NewPlayerSetup.h"
 #include "server/PhoneVerifications.h"
@@ -14,6 +15,7 @@
 #include "server/SignInCalendar.h"
 #include "server/TextRules.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace farmserver {
@@ -34,6 +36,7 @@ const char* const kBadPhoneText = "手機號碼格式錯誤";
 const char* const kNoSmsText = "目前無法發送簡訊驗證碼";
 const char* const kWrongCodeText = "驗證碼錯誤";
 const char* const kExpiredCodeText = "驗證碼已失效，請重新取得";
+const char* const kTooManyLoginsText = "登入失敗次數過多";
 
 constexpr std::size_t kMaxNicknameCharacters = 12;
 constexpr std::size_t kMaxPasswordBytes = 256;
@@ -51,6 +54,13 @@ std::string requireUsername(std::string_view raw) {
 // was stored before names were normalised.
 bool sameName(std::string_view typed, const std::string& stored) {
     return typed == stored || TextRules::normalisedName(typed) == stored;
+}
+
+// Refuses once `limit` attempts are counted, saying when to try again.
+void refuseAtLimit(const AttemptCounters::Count& count, int limit, const char* text) {
+    if (count.attempts < limit) return;
+    const std::int64_t minutes = std::max<std::int64_t>(1, (count.secondsLeft + 59) / 60);
+    throw Refusal(RefusalCode::Account, std::string(text) + "，請 " + std::to_string(minutes) + " 分鐘後再試");
 }
 
 void requirePassword(std::string_view password) {
@@ -128,21 +138,43 @@ void AccountOperations::login(Operation& op) const {
     const std::string password = op.form.text("password");
     if (username.empty() || password.empty()) throw Refusal(RefusalCode::Account, kEmptyLoginText);
 
-    const auto login = services_.database.transaction([&](Transaction& tx) {
+    // Failures count per account, and per name for names without one, so that the limit tells
+    // nothing about which names exist.
+    struct Attempt {
+        std::optional<AccountStore::Login> login;
+        std::string subject;
+    };
+    const AttemptLimits& limits = services_.attempts;
+    const std::string addressSubject = "login address " + std::string(op.clientAddress);
+    const Attempt attempt = services_.database.transaction([&](Transaction& tx) {
         AccountStore accounts(tx);
         const auto normalised = TextRules::normalisedName(username);
-        auto found = accounts.findLogin(username);
-        if (!found && normalised) found = accounts.findLogin(*normalised);
+        auto login = accounts.findLogin(username);
+        if (!login && normalised) login = accounts.findLogin(*normalised);
+        Attempt found{login, login ? "login account " + std::to_string(login->id)
+                                   : "login name " + normalised.value_or(username)};
+        AttemptCounters counters(tx);
+        refuseAtLimit(counters.count(found.subject, op.now), limits.failedLoginsPerAccount, kTooManyLoginsText);
+        refuseAtLimit(counters.count(addressSubject, op.now), limits.failedLoginsPerAddress, kTooManyLoginsText);
         return found;
     });
-    if (!login || !PasswordHasher::matches(password, login->password)) {
+    // One password check whether the name has an account or not: the same work, the same time.
+    const StoredPassword& stored = attempt.login ? attempt.login->password : services_.passwords.decoy();
+    if (!PasswordHasher::matches(password, stored)) {
+        services_.database.transaction([&](Transaction& tx) {
+            AttemptCounters counters(tx);
+            counters.add(attempt.subject, op.now, limits.failedLoginWindowSeconds);
+            counters.add(addressSubject, op.now, limits.failedLoginWindowSeconds);
+        });
         throw Refusal(RefusalCode::Account, kWrongLoginText);
     }
-    op.playerId = login->id;
+    const AccountStore::Login& login = *attempt.login;
+    op.playerId = login.id;
     services_.database.transaction([&](Transaction& tx) {
-        const std::string sessionKey = SessionStore(tx).issue(login->id, op.now);
+        AttemptCounters(tx).clear(attempt.subject);
+        const std::string sessionKey = SessionStore(tx).issue(login.id, op.now);
         AccountStore accounts(tx);
-        const PlayerRecord player = accounts.load(login->id);
+        const PlayerRecord player = accounts.load(login.id);
         const std::int64_t today = services_.catalog.dayOf(op.now);
         const bool firstLoginToday = player.lastLoginDay != today;
         accounts.setLastLoginDay(player.id, today);
@@ -201,10 +233,10 @@ void AccountOperations::changeNickname(Operation& op) const {
 }
 
 void AccountOperations::changeAvatar(Operation& op) const {
-    const std::int64_t avatar = op.form.number("Hid");
+    const int avatar = op.form.number("Hid");
     if (avatar < 1 || avatar > kAvatarCount) throw Refusal(RefusalCode::GameRule, kBadAvatarText);
     AccountStore accounts(op.transaction());
-    accounts.setAvatar(op.playerId, static_cast<int>(avatar));
+    accounts.setAvatar(op.playerId, avatar);
     writeProfileObject(op.data, accounts.load(op.playerId));
 }
 

@@ -70,7 +70,7 @@ struct GameServer::Impl {
         database = std::make_unique<Database>(config.databasePath.empty() ? ":memory:" : config.databasePath);
         pictures = PictureArchive::build(catalog, config.picturesDir);
         services.reset(new ServerServices{catalog, *database, PasswordHasher(config.passwordIterations), pictures,
-                                          config.smsSender});
+                                          config.smsSender, config.attempts});
         router = std::make_unique<Router>(config.accessKey, *database);
         families.push_back(std::make_unique<AccountOperations>(*services));
         families.push_back(std::make_unique<ItemOperations>(*services));

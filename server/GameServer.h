@@ -2,6 +2,7 @@
 // the tests and the benchmark start it on a free port; `farm-server` wraps it in a command line.
 #pragma once
 
+#include "server/AttemptLimits.h"
 #include "server/ListenerLimits.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct ServerConfig {
 
     std::string picturesDir;  // optional folder of "<company>_<item>.png" and "working.png"
     ListenerLimits listener;  // connections, time-outs, body and header sizes
+    AttemptLimits attempts;   // failed logins
     // Peers (load balancers) whose X-Forwarded-For names the client that limits count.
     std::vector<std::string> trustedProxies;
     // Unix seconds; tests and the headless client move it to pass game time.

@@ -145,6 +145,15 @@ CREATE TABLE promotion_claims (
     PRIMARY KEY (account_id, code)
 );
 )sql",
+        // 3: counters of failed logins, shared by every process on the database.
+        R"sql(
+CREATE TABLE attempt_counters (
+    subject TEXT PRIMARY KEY,
+    attempts INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX attempt_counters_by_expiry ON attempt_counters (expires_at);
+)sql",
     };
     return kMigrations;
 }
