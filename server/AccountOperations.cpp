@@ -37,6 +37,7 @@ const char* const kNoSmsText = "目前無法發送簡訊驗證碼";
 const char* const kWrongCodeText = "驗證碼錯誤";
 const char* const kExpiredCodeText = "驗證碼已失效，請重新取得";
 const char* const kTooManyLoginsText = "登入失敗次數過多";
+const char* const kTooManyRegistrationsText = "快速註冊次數過多";
 
 constexpr std::size_t kMaxNicknameCharacters = 12;
 constexpr std::size_t kMaxPasswordBytes = 256;
@@ -241,7 +242,12 @@ void AccountOperations::changeAvatar(Operation& op) const {
 }
 
 void AccountOperations::issueRegistrationToken(Operation& op) const {
+    const AttemptLimits& limits = services_.attempts;
+    const std::string subject = "registration address " + std::string(op.clientAddress);
     const std::string token = services_.database.transaction([&](Transaction& tx) {
+        AttemptCounters counters(tx);
+        refuseAtLimit(counters.count(subject, op.now), limits.quickRegistrationsPerAddress, kTooManyRegistrationsText);
+        counters.add(subject, op.now, limits.quickRegistrationWindowSeconds);
         return RegistrationTokens(tx).issue(op.now, services_.catalog.rules.registrationTokenSeconds);
     });
     op.data.beginObject();

@@ -1,4 +1,4 @@
-// How many failed logins the server takes before it refuses for a while.
+// How many failed logins and quick registrations the server takes before it refuses for a while.
 // Counted in the database, so every server process that shares it applies the same counts.
 #pragma once
 
@@ -10,6 +10,9 @@ struct AttemptLimits {
     int failedLoginsPerAccount = 10;
     int failedLoginsPerAddress = 30;
     int failedLoginWindowSeconds = 15 * 60;
+    // Quick registrations (registration tokens issued) per client address.
+    int quickRegistrationsPerAddress = 10;
+    int quickRegistrationWindowSeconds = 60 * 60;
 };
 
 }  // namespace farmserver

@@ -24,7 +24,7 @@ struct ServerConfig {
 
     std::string picturesDir;  // optional folder of "<company>_<item>.png" and "working.png"
     ListenerLimits listener;  // connections, time-outs, body and header sizes
-    AttemptLimits attempts;   // failed logins
+    AttemptLimits attempts;   // failed logins and quick registrations
     // Peers (load balancers) whose X-Forwarded-For names the client that limits count.
     std::vector<std::string> trustedProxies;
     // Unix seconds; tests and the headless client move it to pass game time.

@@ -145,8 +145,10 @@ CREATE TABLE promotion_claims (
     PRIMARY KEY (account_id, code)
 );
 )sql",
-        // 3: counters of failed logins, shared by every process on the database.
+        // 3: expired registration tokens found by index, not by a scan of every token; counters of
+        // failed logins and quick registrations, shared by every process on the database.
         R"sql(
+CREATE INDEX registration_tokens_by_expiry ON registration_tokens (expires_at);
 CREATE TABLE attempt_counters (
     subject TEXT PRIMARY KEY,
     attempts INTEGER NOT NULL,

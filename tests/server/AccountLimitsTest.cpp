@@ -1,8 +1,11 @@
 // What stands between a guesser and the accounts: a login for a name without an account costs the
-// same password check as one with, and failed logins are limited per account (and per unknown
-// name) and per address.
+// same password check as one with, failed logins are limited per account (and per unknown name)
+// and per address, and quick registrations per address; expired registration tokens are found by
+// an index, not by reading every token.
 #include "server/Crypto.h"
+#include "server/Database.h"
 #include "server/PasswordHasher.h"
+#include "server/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,33 @@ TEST(LoginLimits, AnAddressThatGuessesManyNamesIsRefusedWhileOthersLogIn) {
     EXPECT_EQ(codeOf(refused), 7);
     EXPECT_EQ(messageOf(refused), "登入失敗次數過多，請 15 分鐘後再試");
     EXPECT_EQ(codeOf(server.apiFrom("127.0.0.8", "User/login", loginBody(player.username, player.password))), 0);
+}
+
+TEST(RegistrationLimits, AnAddressGetsOnlySoManyQuickRegistrationsAnHour) {
+    TestServer server;
+    for (int i = 0; i < kLimits.quickRegistrationsPerAddress; ++i) {
+        EXPECT_EQ(codeOf(server.apiFrom("127.0.0.7", "user/requestRegisterToken", kKey)), 0) << i;
+    }
+    const auto refused = server.apiFrom("127.0.0.7", "user/requestRegisterToken", kKey);
+    EXPECT_EQ(codeOf(refused), 7);
+    EXPECT_EQ(messageOf(refused), "快速註冊次數過多，請 60 分鐘後再試");
+    EXPECT_EQ(codeOf(server.apiFrom("127.0.0.8", "user/requestRegisterToken", kKey)), 0);
+
+    server.advance(kLimits.quickRegistrationWindowSeconds);
+    EXPECT_EQ(codeOf(server.apiFrom("127.0.0.7", "user/requestRegisterToken", kKey)), 0);
+}
+
+TEST(RegistrationTokens, ExpiredTokensAreFoundByIndex) {
+    ScratchFolder folder;
+    Database database(folder.file("farm.db"));
+    const std::string plan = database.transaction([](Transaction& tx) {
+        Statement query = tx.prepare("EXPLAIN QUERY PLAN DELETE FROM registration_tokens WHERE expires_at <= ?1");
+        query.bind(1, std::int64_t{0});
+        std::string details;
+        while (query.step()) details += query.text(3) + "\n";
+        return details;
+    });
+    EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << plan;
 }
 
 }  // namespace

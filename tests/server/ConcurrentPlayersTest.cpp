@@ -105,7 +105,8 @@ private:
 };
 
 TEST(ConcurrentPlayers, FiftyPlayersLoadingAtOnceEachGetTheirOwnData) {
-    TestServer server;
+    // All fifty register from this one address.
+    TestServer server(":memory:", [](ServerConfig& config) { config.attempts.quickRegistrationsPerAddress = kPlayers; });
     std::vector<TestPlayer> players;
     for (int i = 0; i < kPlayers; ++i) players.push_back(server.quickRegister());
 
