@@ -1,7 +1,10 @@
 // Load benchmark of the reference game server on loopback: 50 concurrent players logging in
 // (with the production password-hash cost), running the staged loader's reads, and planting and
 // harvesting their whole farms. Reports requests per second and the 50th and 99th percentile
-// latencies. Bounded in requests.
+// latencies. Each runs twice: alone (attack:0), and while a crowd from other addresses holds 1,000
+// idle connections and 64 slow ones sending a byte every two seconds (attack:1). Bounded in
+// requests.
+#include "loopback/LoopbackCrowd.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
 
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -24,6 +28,8 @@ constexpr int kLoginsPerClient = 4;
 constexpr int kLoaderRoundsPerClient = 20;
 constexpr int kFarmRoundsPerClient = 3;  // each round plants and harvests all 15 plots
 const std::string kKey = "pky=QWZKPLVBNXJYTCD";
+// Below the server's 64 connections per address, so that all of the crowd gets in.
+const loopback::CrowdShape kAttack{1000, 64, 60, 2, std::chrono::milliseconds(2000)};
 
 struct Account {
     std::int64_t id = 0;
@@ -145,6 +151,7 @@ private:
         farmserver::ServerConfig config;
         config.databasePath = databasePath_;
         config.log = [](std::string_view) {};
+        config.attempts.quickRegistrationsPerAddress = kClients;  // all of them register from here
         config.clock = [this] {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             return std::chrono::duration_cast<std::chrono::seconds>(now).count() + clockOffset_.load();
@@ -187,11 +194,14 @@ double percentile(std::vector<double>& values, double fraction) {
     return values[index];
 }
 
-// Runs `work` on every player's own connection at once and reports the figures.
+// Runs `work` on every player's own connection at once, with the crowd when the benchmark's
+// argument says so, and reports the figures.
 template <class Work>
 void runConcurrently(benchmark::State& state, Work work) {
     LoadRig& rig = LoadRig::instance();
     for (auto _ : state) {
+        std::optional<loopback::LoopbackCrowd> crowd;
+        if (state.range(0) != 0) crowd.emplace(rig.port(), kAttack);
         std::vector<std::unique_ptr<TimedClient>> clients;
         for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TimedClient>(rig.port()));
         const auto started = Clock::now();
@@ -214,6 +224,10 @@ void runConcurrently(benchmark::State& state, Work work) {
         state.counters["p50_ms"] = percentile(latencies, 0.50);
         state.counters["p99_ms"] = percentile(latencies, 0.99);
         state.counters["failures"] = failures;
+        if (crowd) {
+            state.counters["crowd_open"] = crowd->openedAtStart();
+            state.counters["crowd_closed_by_server"] = crowd->closedByServer();
+        }
     }
 }
 
@@ -261,9 +275,14 @@ void BM_PlantAndHarvest(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Logins)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoaderReads)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoginThenLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlantAndHarvest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each alone and under attack.
+void withAndWithoutAttack(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("attack")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Logins)->Apply(withAndWithoutAttack)->Iterations(1);
+BENCHMARK(BM_LoaderReads)->Apply(withAndWithoutAttack)->Iterations(3);
+BENCHMARK(BM_LoginThenLoader)->Apply(withAndWithoutAttack)->Iterations(1);
+BENCHMARK(BM_PlantAndHarvest)->Apply(withAndWithoutAttack)->Iterations(3);
 
 BENCHMARK_MAIN();
