@@ -57,6 +57,8 @@ bool sameName(std::string_view typed, const std::string& stored) {
     return typed == stored || TextRules::normalisedName(typed) == stored;
 }
 
+std::string loginAddress(const Operation& op) { return "login address " + std::string(op.clientAddress); }
+
 // Refuses once `limit` attempts are counted, saying when to try again.
 void refuseAtLimit(const AttemptCounters::Count& count, int limit, const char* text) {
     if (count.attempts < limit) return;
@@ -134,39 +136,41 @@ void AccountOperations::addTo(Router& router) {
 
 void AccountOperations::versionCheck(Operation& op) const { op.data.rawValue(versionData_); }
 
+AccountOperations::LoginAttempt AccountOperations::beginLogin(const Operation& op, const std::string& username) const {
+    const AttemptLimits& limits = services_.attempts;
+    return services_.database.transaction([&](Transaction& tx) {
+        AccountStore accounts(tx);
+        const auto normalised = TextRules::normalisedName(username);
+        auto login = accounts.findLogin(username);
+        if (!login && normalised) login = accounts.findLogin(*normalised);
+        LoginAttempt attempt{login, login ? "login account " + std::to_string(login->id)
+                                          : "login name " + normalised.value_or(username)};
+        AttemptCounters counters(tx);
+        refuseAtLimit(counters.count(attempt.subject, op.now), limits.failedLoginsPerAccount, kTooManyLoginsText);
+        refuseAtLimit(counters.count(loginAddress(op), op.now), limits.failedLoginsPerAddress, kTooManyLoginsText);
+        return attempt;
+    });
+}
+
+void AccountOperations::countFailedLogin(const Operation& op, const LoginAttempt& attempt) const {
+    const int window = services_.attempts.failedLoginWindowSeconds;
+    services_.database.transaction([&](Transaction& tx) {
+        AttemptCounters counters(tx);
+        counters.add(attempt.subject, op.now, window);
+        counters.add(loginAddress(op), op.now, window);
+    });
+}
+
 void AccountOperations::login(Operation& op) const {
     const std::string username = op.form.text("username");
     const std::string password = op.form.text("password");
     if (username.empty() || password.empty()) throw Refusal(RefusalCode::Account, kEmptyLoginText);
 
-    // Failures count per account, and per name for names without one, so that the limit tells
-    // nothing about which names exist.
-    struct Attempt {
-        std::optional<AccountStore::Login> login;
-        std::string subject;
-    };
-    const AttemptLimits& limits = services_.attempts;
-    const std::string addressSubject = "login address " + std::string(op.clientAddress);
-    const Attempt attempt = services_.database.transaction([&](Transaction& tx) {
-        AccountStore accounts(tx);
-        const auto normalised = TextRules::normalisedName(username);
-        auto login = accounts.findLogin(username);
-        if (!login && normalised) login = accounts.findLogin(*normalised);
-        Attempt found{login, login ? "login account " + std::to_string(login->id)
-                                   : "login name " + normalised.value_or(username)};
-        AttemptCounters counters(tx);
-        refuseAtLimit(counters.count(found.subject, op.now), limits.failedLoginsPerAccount, kTooManyLoginsText);
-        refuseAtLimit(counters.count(addressSubject, op.now), limits.failedLoginsPerAddress, kTooManyLoginsText);
-        return found;
-    });
+    const LoginAttempt attempt = beginLogin(op, username);
     // One password check whether the name has an account or not: the same work, the same time.
     const StoredPassword& stored = attempt.login ? attempt.login->password : services_.passwords.decoy();
     if (!PasswordHasher::matches(password, stored)) {
-        services_.database.transaction([&](Transaction& tx) {
-            AttemptCounters counters(tx);
-            counters.add(attempt.subject, op.now, limits.failedLoginWindowSeconds);
-            counters.add(addressSubject, op.now, limits.failedLoginWindowSeconds);
-        });
+        countFailedLogin(op, attempt);
         throw Refusal(RefusalCode::Account, kWrongLoginText);
     }
     const AccountStore::Login& login = *attempt.login;

@@ -44,6 +44,22 @@ const char* reasonText(int status) {
     }
 }
 
+// The router answers every failure of an operation in the envelope; what escapes it (a download
+// that cannot be built) is a 500 here rather than the end of a worker thread.
+RoutedReply dispatch(const ListenerContext& context, std::string_view method, std::string_view path,
+                     std::string_view body, std::string_view client) {
+    try {
+        return context.router.dispatch(method, path, body, context.clock(), client);
+    } catch (const std::exception& error) {
+        RoutedReply reply;
+        reply.status = 500;
+        reply.contentType = "text/plain";
+        reply.body = "Internal Server Error";
+        reply.fault = error.what();
+        return reply;
+    }
+}
+
 }  // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, std::string peerKey, bool fromTrustedProxy,
@@ -149,7 +165,7 @@ void HttpConnection::run() {
                                   body = std::move(request.body())] {
         const ListenerContext& context = self->context_;
         const auto started = Clock::now();
-        RoutedReply reply = context.router.dispatch(headOnly ? "GET" : method, path, body, context.clock(), client);
+        RoutedReply reply = dispatch(context, headOnly ? "GET" : method, path, body, client);
         const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
         context.log(HttpListener::formatLogLine(method, path, reply, elapsed.count()));
         asio::post(self->stream_.get_executor(), [self, headOnly, keepAlive, reply = std::move(reply)]() mutable {

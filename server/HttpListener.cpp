@@ -59,7 +59,7 @@ int connectionCap(int wanted) {
     }
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return wanted;
     if (limit.rlim_cur <= kReservedFiles) return 1;
-    return std::max(1, static_cast<int>(limit.rlim_cur - kReservedFiles));
+    return static_cast<int>(limit.rlim_cur - kReservedFiles);
 }
 
 bool outOfFiles(const boost::system::error_code& error) {
