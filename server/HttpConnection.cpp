@@ -1,7 +1,9 @@
-// The request loop of one connection, all on its strand: wait for a first byte (idle time-out),
-// then parse as bytes arrive, each read bounded by the read time-out and all of them by the
-// request's deadline. Framing refusals close the connection after the reply, gently, so that the
-// client reads the status before the socket goes.
+// The request loop of one connection, on its strand: wait for a first byte (idle time-out), then
+// parse as bytes arrive, each read bounded by the read time-out and all of them by the request's
+// deadline. A whole request goes to a worker, which also writes the reply as far as the socket
+// takes it at once: while it runs nothing else touches the connection (no read is pending), and
+// the player gets the reply without a second hand-over. Framing refusals close the connection
+// after the reply, gently, so that the client reads the status before the socket goes.
 #include "server/HttpConnection.h"
 
 #include "server/ClientAddress.h"
@@ -13,7 +15,8 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/status.hpp>
+#include <sys/socket.h>
 
 namespace farmserver {
 namespace {
@@ -36,12 +39,17 @@ int statusForParseError(const beast::error_code& error) {
     return 400;
 }
 
-const char* reasonText(int status) {
-    switch (status) {
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    default: return "Bad Request";
-    }
+// Status line, the three fields a client needs, and the body (none in answer to HEAD).
+std::string formatReply(int status, std::string_view contentType, std::string_view body, bool keepAlive,
+                        bool headOnly) {
+    const auto reason = http::obsolete_reason(static_cast<http::status>(status));
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) + "\r\nContent-Type: ";
+    out.append(contentType);
+    out += "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    if (!keepAlive) out += "Connection: close\r\n";
+    out += "\r\n";
+    if (!headOnly) out.append(body);
+    return out;
 }
 
 // The router answers every failure of an operation in the envelope; what escapes it (a download
@@ -165,25 +173,27 @@ void HttpConnection::run() {
                                   body = std::move(request.body())] {
         const ListenerContext& context = self->context_;
         const auto started = Clock::now();
-        RoutedReply reply = dispatch(context, headOnly ? "GET" : method, path, body, client);
+        const RoutedReply reply = dispatch(context, headOnly ? "GET" : method, path, body, client);
         const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
         context.log(HttpListener::formatLogLine(method, path, reply, elapsed.count()));
-        asio::post(self->stream_.get_executor(), [self, headOnly, keepAlive, reply = std::move(reply)]() mutable {
-            self->sendReply(std::move(reply), keepAlive, headOnly);
+        std::string out = formatReply(reply.status, reply.contentType, reply.body, keepAlive, headOnly);
+        const std::size_t sent = self->sendWithoutWaiting(out);
+        asio::post(self->stream_.get_executor(), [self, keepAlive, rest = out.substr(sent)]() mutable {
+            self->write(std::move(rest), keepAlive);
         });
     });
 }
 
-void HttpConnection::sendReply(RoutedReply reply, bool keepAlive, bool headOnly) {
-    response_ = {};
-    response_.version(11);
-    response_.result(static_cast<unsigned>(reply.status));
-    response_.set(http::field::content_type, reply.contentType);
-    response_.body() = std::move(reply.body);
-    response_.keep_alive(keepAlive);
-    response_.prepare_payload();
-    if (headOnly) response_.body().clear();  // the length stays that of the body a GET would get
-    write(keepAlive);
+std::size_t HttpConnection::sendWithoutWaiting(std::string_view bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(stream_.socket().native_handle(), bytes.data() + sent, bytes.size() - sent,
+                                 MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the socket's buffer is full (or the peer is gone): the strand goes on
+        sent += static_cast<std::size_t>(n);
+    }
+    return sent;
 }
 
 void HttpConnection::refuse(int status) {
@@ -195,28 +205,29 @@ void HttpConnection::refuse(int status) {
     context_.log(HttpListener::formatLogLine(method.empty() ? "-" : method,
                                              target.empty() ? "-" : target.substr(0, target.find('?')), logged,
                                              std::nullopt));
-
-    response_ = {};
-    response_.version(11);
-    response_.result(static_cast<unsigned>(status));
-    response_.set(http::field::content_type, "text/plain");
-    response_.body() = reasonText(status);
-    response_.keep_alive(false);
-    response_.prepare_payload();
-    write(false);
+    const std::string reason(http::obsolete_reason(static_cast<http::status>(status)));
+    write(formatReply(status, "text/plain", reason, false, false), false);
 }
 
-void HttpConnection::write(bool keepAlive) {
+void HttpConnection::write(std::string bytes, bool keepAlive) {
+    out_ = std::move(bytes);
+    if (out_.empty()) {
+        afterReply(keepAlive);
+        return;
+    }
     stream_.expires_after(context_.limits.writeTimeout);
-    http::async_write(stream_, response_,
+    asio::async_write(stream_, asio::buffer(out_),
                       [self = shared_from_this(), keepAlive](const beast::error_code& error, std::size_t) {
-                          if (error) return;
-                          if (keepAlive) {
-                              self->awaitRequest();
-                          } else {
-                              self->closeGently();
-                          }
+                          if (!error) self->afterReply(keepAlive);
                       });
+}
+
+void HttpConnection::afterReply(bool keepAlive) {
+    if (keepAlive) {
+        awaitRequest();
+    } else {
+        closeGently();
+    }
 }
 
 void HttpConnection::closeGently() {

@@ -10,8 +10,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
@@ -57,9 +57,11 @@ private:
     bool acceptHeader();
     void sendContinue();
     void run();
-    void sendReply(RoutedReply reply, bool keepAlive, bool headOnly);
+    // On a worker, while the connection waits for it: what of `bytes` the socket takes at once.
+    std::size_t sendWithoutWaiting(std::string_view bytes);
     void refuse(int status);
-    void write(bool keepAlive);
+    void write(std::string bytes, bool keepAlive);
+    void afterReply(bool keepAlive);
     void closeGently();
     void drain();
     std::string clientOf(const Request& request) const;
@@ -67,7 +69,7 @@ private:
     boost::beast::tcp_stream stream_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
-    boost::beast::http::response<boost::beast::http::string_body> response_;
+    std::string out_;  // the reply's bytes still to write
     std::chrono::steady_clock::time_point deadline_;
     std::string peerKey_;
     bool fromTrustedProxy_;

@@ -10,9 +10,10 @@ namespace farmserver {
 
 struct ListenerLimits {
     // Threads that read and write connections; an open connection holds none of them.
-    int ioThreads = 2;
-    // Threads that run requests once they have arrived whole; the only place a request waits for
-    // the database or a password hash.
+    int ioThreads = 4;
+    // Threads that run requests once they have arrived whole and write the replies as far as the
+    // socket takes them at once; the only place a request waits for the database or a password
+    // hash.
     int workerThreads = 64;
     // Open connections in all, and from one client address (a proxy named as trusted is exempt).
     // The total is also held below what the process may open in files.
