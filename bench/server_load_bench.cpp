@@ -4,7 +4,10 @@
 // on SQLite in one process, PostgreSQL in one process, and PostgreSQL with three processes behind
 // HAProxy; the PostgreSQL ones need a scratch server:
 //   scripts/with-postgres build/release/bench/server_load_bench
-// Reports requests per second and the 50th and 99th percentile latencies. Bounded in requests.
+// Reports requests per second and the 50th and 99th percentile latencies. Each runs twice: alone
+// (attack:0), and while a crowd from other addresses holds 1,000 idle connections and 64 slow ones
+// sending a byte every two seconds (attack:1). Bounded in requests.
+#include "loopback/LoopbackCrowd.h"
 #include "rig/PlayerClient.h"
 #include "rig/ScratchDatabase.h"
 #include "rig/ServerCluster.h"
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -32,6 +36,8 @@ constexpr int kLoginsPerClient = 4;
 constexpr int kLoaderRoundsPerClient = 20;
 constexpr int kFarmRoundsPerClient = 3;  // each round plants and harvests all 15 plots
 constexpr int kClusterProcesses = 3;
+// Below the server's 64 connections per address, so that all of the crowd gets in.
+const loopback::CrowdShape kAttack{1000, 64, 60, 2, std::chrono::milliseconds(2000)};
 
 enum class Deployment { SqliteOneProcess, PostgresOneProcess, PostgresBehindHaproxy };
 
@@ -82,6 +88,7 @@ private:
             farmserver::ServerConfig config;
             config.databasePath = database_->location();
             config.log = [](std::string_view) {};
+            config.attempts.quickRegistrationsPerAddress = kClients;  // all of them register from here
             server_ = std::make_unique<farmserver::GameServer>(config);
             if (server_->start()) port_ = server_->port();
         }
@@ -122,7 +129,8 @@ double percentile(std::vector<double>& values, double fraction) {
 // One player's part of a workload: their client and their index among the players.
 using Work = std::function<void(LoadRig& rig, PlayerClient& client, int index)>;
 
-// Runs `work` on every player's own connection at once and reports the figures.
+// Runs `work` on every player's own connection at once, with the crowd when the benchmark's
+// argument says so, and reports the figures.
 void runConcurrently(benchmark::State& state, Deployment deployment, const Work& work) {
     LoadRig& rig = LoadRig::of(deployment);
     if (!rig.ready()) {
@@ -130,6 +138,8 @@ void runConcurrently(benchmark::State& state, Deployment deployment, const Work&
         return;
     }
     for (auto _ : state) {
+        std::optional<loopback::LoopbackCrowd> crowd;
+        if (state.range(0) != 0) crowd.emplace(rig.port(), kAttack);
         std::vector<std::unique_ptr<PlayerClient>> clients;
         for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<PlayerClient>(rig.port(), rig.account(i)));
         const auto started = std::chrono::steady_clock::now();
@@ -152,6 +162,10 @@ void runConcurrently(benchmark::State& state, Deployment deployment, const Work&
         state.counters["p50_ms"] = percentile(latencies, 0.50);
         state.counters["p99_ms"] = percentile(latencies, 0.99);
         state.counters["failures"] = failures;
+        if (crowd) {
+            state.counters["crowd_open"] = crowd->openedAtStart();
+            state.counters["crowd_closed_by_server"] = crowd->closedByServer();
+        }
     }
 }
 
@@ -162,6 +176,11 @@ void logins(LoadRig&, PlayerClient& client, int) {
 // A session key comes with the account; the loader's reads use it as it is.
 void loaderReads(LoadRig&, PlayerClient& client, int) {
     for (int round = 0; round < kLoaderRoundsPerClient; ++round) client.loaderReads();
+}
+
+void loginThenLoader(LoadRig&, PlayerClient& client, int) {
+    client.login();
+    client.loaderReads();
 }
 
 // Every player plants carrots on all 15 plots; once all have planted the crops ripen, then every
@@ -195,14 +214,19 @@ void registerAll() {
         {"LoaderReads", [](benchmark::State& state, Deployment d) { runConcurrently(state, d, loaderReads); }},
         {"PlantAndHarvest", plantAndHarvest},
         {"Logins", [](benchmark::State& state, Deployment d) { runConcurrently(state, d, logins); }},
+        {"LoginThenLoader", [](benchmark::State& state, Deployment d) { runConcurrently(state, d, loginThenLoader); }},
     };
+    const auto once = [](const std::string& workload) { return workload == "Logins" || workload == "LoginThenLoader"; };
     for (const auto& [workload, run] : workloads) {
         for (const auto& [deployment, name] : deployments) {
             benchmark::RegisterBenchmark((std::string(workload) + "/" + name).c_str(),
                                          [deployment = deployment, run = run](benchmark::State& state) {
                                              run(state, deployment);
                                          })
-                ->Iterations(workload == std::string("Logins") ? 1 : 3)
+                ->ArgName("attack")
+                ->Arg(0)
+                ->Arg(1)
+                ->Iterations(once(workload) ? 1 : 3)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }

@@ -1,4 +1,5 @@
-// Embedded server: its request log goes to <data-dir>/server.log, not to the player's console.
+// Embedded server: its request log goes to <data-dir>/server.log (0600, as the database), not to
+// the player's console.
 #include "host/EmbeddedServer.h"
 
 #include <iostream>
@@ -9,16 +10,15 @@
 
 namespace host {
 
-EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& accessKey)
-    : logFile_(dataDir + "/server.log", std::ios::app) {
+EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& accessKey) {
     farmserver::ServerConfig config;
     config.host = "127.0.0.1";
     config.port = 0;
     config.databasePath = dataDir + "/server.sqlite";
     config.accessKey = accessKey;
-    config.workerThreads = 16;
+    config.listener.workerThreads = 16;
     config.clock = [] { return engine::DeviceClock::now(); };
-    config.log = [this](std::string_view line) { log(line); };
+    config.logFilePath = dataDir + "/server.log";
     server_ = std::make_unique<farmserver::GameServer>(config);
 }
 
@@ -37,12 +37,6 @@ void EmbeddedServer::applyTo(GameConfig& config) const {
     config.apiBaseUrl = origin + "/v3/www/index.php/api/";
     config.resourceBaseUrl = origin + "/";
     config.archiveUrl = origin + "/res/exchangeItems.zip";
-}
-
-void EmbeddedServer::log(std::string_view line) {
-    std::lock_guard<std::mutex> lock(logMutex_);
-    logFile_ << line << '\n';
-    logFile_.flush();
 }
 
 }  // namespace host

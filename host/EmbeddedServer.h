@@ -2,9 +2,7 @@
 // free port, its database in the player's data folder, its clock the game's device clock.
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace farmserver {
@@ -27,11 +25,7 @@ public:
     void applyTo(GameConfig& config) const;
 
 private:
-    void log(std::string_view line);
-
     std::unique_ptr<farmserver::GameServer> server_;
-    std::mutex logMutex_;
-    std::ofstream logFile_;
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "server/AccountOperations.h"
 
 #include "server/AccountStore.h"
+#include "server/AttemptCounters.h"
 #include "server/Crypto.h"
 #include "server/NewPlayerSetup.h"
 #include "server/PhoneVerifications.h"
@@ -16,6 +17,7 @@
 #include "server/SignInCalendar.h"
 #include "server/TextRules.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace farmserver {
@@ -23,7 +25,7 @@ namespace {
 
 const char* const kEmptyLoginText = "帳號或密碼為空";
 const char* const kWrongLoginText = "帳號或密碼錯誤";
-const char* const kBadUsernameText = "帳號需為 3 到 32 個字元，且不可包含空白";
+const char* const kBadUsernameText = "帳號需為 3 到 32 個字元，且不可包含空白或看不見的字元";
 const char* const kBadPasswordText = "密碼格式錯誤";
 const char* const kUsernameTakenText = "此帳號已被使用";
 const char* const kBadTokenText = "註冊憑證無效或已過期，請重新註冊";
@@ -36,16 +38,34 @@ const char* const kBadPhoneText = "手機號碼格式錯誤";
 const char* const kNoSmsText = "目前無法發送簡訊驗證碼";
 const char* const kWrongCodeText = "驗證碼錯誤";
 const char* const kExpiredCodeText = "驗證碼已失效，請重新取得";
+const char* const kTooManyLoginsText = "登入失敗次數過多";
+const char* const kTooManyRegistrationsText = "快速註冊次數過多";
 
 constexpr std::size_t kMaxNicknameCharacters = 12;
 constexpr std::size_t kMaxPasswordBytes = 256;
 constexpr int kAvatarCount = 8;
 
-void requireUsername(std::string_view name) {
-    const auto length = TextRules::cleanLength(name);
-    if (!length || *length < 3 || *length > 32 || TextRules::hasWhitespace(name)) {
-        throw Refusal(RefusalCode::Account, kBadUsernameText);
-    }
+// The name as it is stored: its normal form.
+std::string requireUsername(std::string_view raw) {
+    const auto name = TextRules::normalisedName(raw);
+    const auto length = name ? TextRules::cleanLength(*name) : std::nullopt;
+    if (!length || *length < 3 || *length > 32) throw Refusal(RefusalCode::Account, kBadUsernameText);
+    return *name;
+}
+
+// An account's name as the player typed it: the stored form, or an older account's name that
+// was stored before names were normalised.
+bool sameName(std::string_view typed, const std::string& stored) {
+    return typed == stored || TextRules::normalisedName(typed) == stored;
+}
+
+std::string loginAddress(const Operation& op) { return "login address " + std::string(op.clientAddress); }
+
+// Refuses once `limit` attempts are counted, saying when to try again.
+void refuseAtLimit(const AttemptCounters::Count& count, int limit, const char* text) {
+    if (count.attempts < limit) return;
+    const std::int64_t minutes = std::max<std::int64_t>(1, (count.secondsLeft + 59) / 60);
+    throw Refusal(RefusalCode::Account, std::string(text) + "，請 " + std::to_string(minutes) + " 分鐘後再試");
 }
 
 void requirePassword(std::string_view password) {
@@ -119,6 +139,31 @@ void AccountOperations::addTo(Router& router) {
 
 void AccountOperations::versionCheck(Operation& op) const { op.data.rawValue(versionData_); }
 
+AccountOperations::LoginAttempt AccountOperations::beginLogin(const Operation& op, const std::string& username) const {
+    const AttemptLimits& limits = services_.attempts;
+    return services_.database.transaction([&](Transaction& tx) {
+        AccountStore accounts(tx);
+        const auto normalised = TextRules::normalisedName(username);
+        auto login = accounts.findLogin(username);
+        if (!login && normalised) login = accounts.findLogin(*normalised);
+        LoginAttempt attempt{login, login ? "login account " + std::to_string(login->id)
+                                          : "login name " + normalised.value_or(username)};
+        AttemptCounters counters(tx);
+        refuseAtLimit(counters.count(attempt.subject, op.now), limits.failedLoginsPerAccount, kTooManyLoginsText);
+        refuseAtLimit(counters.count(loginAddress(op), op.now), limits.failedLoginsPerAddress, kTooManyLoginsText);
+        return attempt;
+    });
+}
+
+void AccountOperations::countFailedLogin(const Operation& op, const LoginAttempt& attempt) const {
+    const int window = services_.attempts.failedLoginWindowSeconds;
+    services_.database.transaction([&](Transaction& tx) {
+        AttemptCounters counters(tx);
+        counters.add(attempt.subject, op.now, window);
+        counters.add(loginAddress(op), op.now, window);
+    });
+}
+
 void AccountOperations::login(Operation& op) const {
     const std::string username = op.form.text("username");
     const std::string password = op.form.text("password");
@@ -126,18 +171,22 @@ void AccountOperations::login(Operation& op) const {
     // No account has a name that is not clean text; PostgreSQL would not even take it as a value.
     if (!TextRules::cleanLength(username)) throw Refusal(RefusalCode::Account, kWrongLoginText);
 
-    const auto login =
-        services_.database.transaction([&](Transaction& tx) { return AccountStore(tx).findLogin(username); });
-    if (!login || !PasswordHasher::matches(password, login->password)) {
+    const LoginAttempt attempt = beginLogin(op, username);
+    // One password check whether the name has an account or not: the same work, the same time.
+    const StoredPassword& stored = attempt.login ? attempt.login->password : services_.passwords.decoy();
+    if (!PasswordHasher::matches(password, stored)) {
+        countFailedLogin(op, attempt);
         throw Refusal(RefusalCode::Account, kWrongLoginText);
     }
-    op.playerId = login->id;
+    const AccountStore::Login& login = *attempt.login;
+    op.playerId = login.id;
     const std::int64_t today = services_.catalog.dayOf(op.now);
     const auto [player, sessionKey] = services_.database.transaction([&](Transaction& tx) {
+        AttemptCounters(tx).clear(attempt.subject);
         AccountStore accounts(tx);
-        const PlayerRecord player = accounts.load(login->id);
+        const PlayerRecord player = accounts.load(login.id);
         accounts.setLastLoginDay(player.id, today);
-        return std::make_pair(player, SessionStore(tx).issue(login->id, op.now));
+        return std::make_pair(player, SessionStore(tx).issue(login.id, op.now));
     });
     op.data.beginObject();
     PlayerReplies::writeLoginUser(op.data, player, SignInCalendar::status(player, today),
@@ -164,9 +213,8 @@ void AccountOperations::createPlayer(Operation& op, const std::string& username,
 }
 
 void AccountOperations::registerAccount(Operation& op) const {
-    const std::string username = op.form.text("userName");
+    const std::string username = requireUsername(op.form.text("userName"));
     const std::string password = op.form.text("password");
-    requireUsername(username);
     requirePassword(password);
     const StoredPassword stored = services_.passwords.store(password);
     createPlayer(op, username, stored, true);
@@ -192,15 +240,20 @@ void AccountOperations::changeNickname(Operation& op) const {
 }
 
 void AccountOperations::changeAvatar(Operation& op) const {
-    const std::int64_t avatar = op.form.number("Hid");
+    const int avatar = op.form.number("Hid");
     if (avatar < 1 || avatar > kAvatarCount) throw Refusal(RefusalCode::GameRule, kBadAvatarText);
     AccountStore accounts(op.transaction());
-    accounts.setAvatar(op.playerId, static_cast<int>(avatar));
+    accounts.setAvatar(op.playerId, avatar);
     writeProfileObject(op.data, accounts.load(op.playerId));
 }
 
 void AccountOperations::issueRegistrationToken(Operation& op) const {
+    const AttemptLimits& limits = services_.attempts;
+    const std::string subject = "registration address " + std::string(op.clientAddress);
     const std::string token = services_.database.transaction([&](Transaction& tx) {
+        AttemptCounters counters(tx);
+        refuseAtLimit(counters.count(subject, op.now), limits.quickRegistrationsPerAddress, kTooManyRegistrationsText);
+        counters.add(subject, op.now, limits.quickRegistrationWindowSeconds);
         return RegistrationTokens(tx).issue(op.now, services_.catalog.rules.registrationTokenSeconds);
     });
     op.data.beginObject();
@@ -229,7 +282,7 @@ void AccountOperations::quickRegister(Operation& op) const {
 void AccountOperations::bindAccount(Operation& op) const {
     const std::string oldUsername = op.form.text("oldUsername");
     const std::string oldPassword = op.form.text("oldPassword");
-    const std::string newUsername = op.form.text("newUsername");
+    const std::string typedNewUsername = op.form.text("newUsername");
     const std::string newPassword = op.form.text("newPassword");
 
     struct Current {
@@ -243,10 +296,10 @@ void AccountOperations::bindAccount(Operation& op) const {
         return Current{id, accounts.load(id).username, *accounts.storedPassword(id)};
     });
     op.playerId = current.id;
-    if (oldUsername != current.username || !PasswordHasher::matches(oldPassword, current.password)) {
+    if (!sameName(oldUsername, current.username) || !PasswordHasher::matches(oldPassword, current.password)) {
         throw Refusal(RefusalCode::GameRule, kWrongOldLoginText);
     }
-    requireUsername(newUsername);
+    const std::string newUsername = requireUsername(typedNewUsername);
     requirePassword(newPassword);
     const StoredPassword stored = services_.passwords.store(newPassword);
 

@@ -79,24 +79,26 @@ std::string FormFields::text(std::string_view key) const {
     return std::string(*value);
 }
 
-std::int64_t FormFields::number(std::string_view key) const {
+int FormFields::number(std::string_view key) const {
     const auto value = optionalNumber(key);
     if (!value) throw Refusal(RefusalCode::BadRequest, kMalformedText);
     return *value;
 }
 
 int FormFields::positiveInt(std::string_view key) const {
-    const std::int64_t value = number(key);
-    if (value < 1 || value > std::numeric_limits<int>::max()) throw Refusal(RefusalCode::BadRequest, kMalformedText);
-    return static_cast<int>(value);
+    const int value = number(key);
+    if (value < 1) throw Refusal(RefusalCode::BadRequest, kMalformedText);
+    return value;
 }
 
-std::optional<std::int64_t> FormFields::optionalNumber(std::string_view key) const {
+std::optional<int> FormFields::optionalNumber(std::string_view key) const {
     const auto value = find(key);
     if (!value) return std::nullopt;
     const auto parsed = parseDecimal(*value);
-    if (!parsed) throw Refusal(RefusalCode::BadRequest, kMalformedText);
-    return parsed;
+    if (!parsed || *parsed < std::numeric_limits<int>::min() || *parsed > std::numeric_limits<int>::max()) {
+        throw Refusal(RefusalCode::BadRequest, kMalformedText);
+    }
+    return static_cast<int>(*parsed);
 }
 
 }  // namespace farmserver

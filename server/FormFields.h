@@ -22,13 +22,14 @@ public:
 
     // A present field's value; refuses the request when the field is missing.
     std::string text(std::string_view key) const;
-    // A decimal integer field; refuses the request when it is missing or not a plain number.
-    std::int64_t number(std::string_view key) const;
-    // An id or a quantity, which the client sends as a C int: 1 up to 2147483647. Refuses the
-    // request when the field is missing, not a number, or outside that range.
+    // A decimal integer field. The client writes every number as a C int, so a value outside
+    // -2147483648 to 2147483647 is refused with the request, as is one that is missing or not a
+    // plain number; nothing is ever cut down to fit.
+    int number(std::string_view key) const;
+    // An id or a quantity: 1 up to 2147483647, refused as above otherwise.
     int positiveInt(std::string_view key) const;
-    // A decimal integer field that may be absent.
-    std::optional<std::int64_t> optionalNumber(std::string_view key) const;
+    // A decimal integer field that may be absent; refused as above when present.
+    std::optional<int> optionalNumber(std::string_view key) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> fields_;

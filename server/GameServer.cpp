@@ -12,6 +12,7 @@
 #include "server/GradeOperations.h"
 #include "server/HttpListener.h"
 #include "server/ItemOperations.h"
+#include "server/LogFile.h"
 #include "server/MessageOperations.h"
 #include "server/NoticeOperations.h"
 #include "server/PartnerOperations.h"
@@ -39,6 +40,16 @@ void logToStandardError(std::string_view line) { std::cerr << "farm-server: " <<
 // What the load balancer asks; outside the API base, so no client path can collide with it.
 const char* const kHealthPath = "/health";
 
+std::function<void(std::string_view)> logTo(const std::string& path) {
+    if (path.empty()) return logToStandardError;
+    auto file = std::make_shared<LogFile>(path);
+    if (!file->isOpen()) {
+        logToStandardError("cannot write the log file " + path + "; logging here instead");
+        return logToStandardError;
+    }
+    return [file](std::string_view line) { file->write(line); };
+}
+
 }  // namespace
 
 // Declared so that each part is destroyed before what it refers to.
@@ -63,7 +74,7 @@ struct GameServer::Impl {
                                               config.databaseConnections);
         pictures = PictureArchive::build(catalog, config.picturesDir);
         services.reset(new ServerServices{catalog, *database, PasswordHasher(config.passwordIterations), pictures,
-                                          config.smsSender});
+                                          config.smsSender, config.attempts});
         router = std::make_unique<Router>(config.accessKey, *database);
         router->addHealthCheck(kHealthPath, [this] { return database->healthy(); });
         families.push_back(std::make_unique<AccountOperations>(*services));
@@ -87,7 +98,7 @@ struct GameServer::Impl {
 
 GameServer::GameServer(ServerConfig config) : impl_(std::make_unique<Impl>()) {
     if (!config.clock) config.clock = systemClock;
-    if (!config.log) config.log = logToStandardError;
+    if (!config.log) config.log = logTo(config.logFilePath);
     impl_->config = std::move(config);
 }
 
@@ -102,9 +113,8 @@ bool GameServer::start() {
         impl.config.log(std::string("cannot start: ") + error.what());
         return false;
     }
-    ListenerLimits limits;
-    limits.workerThreads = impl.config.workerThreads;
-    auto listener = std::make_unique<HttpListener>(*impl.router, impl.config.clock, impl.config.log, limits);
+    auto listener = std::make_unique<HttpListener>(*impl.router, impl.config.clock, impl.config.log,
+                                                   impl.config.listener, impl.config.trustedProxies);
     if (!listener->start(impl.config.host, impl.config.port)) {
         impl.config.log("cannot listen on " + impl.config.host + ":" + std::to_string(impl.config.port));
         return false;

@@ -2,11 +2,15 @@
 // the tests and the benchmark start it on a free port; `farm-server` wraps it in a command line.
 #pragma once
 
+#include "server/AttemptLimits.h"
+#include "server/ListenerLimits.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace farmserver {
 
@@ -24,11 +28,16 @@ struct ServerConfig {
     int passwordIterations = 600000;
 
     std::string picturesDir;  // optional folder of "<company>_<item>.png" and "working.png"
-    int workerThreads = 64;   // request threads; each open connection holds one
+    ListenerLimits listener;  // connections, time-outs, body and header sizes
+    AttemptLimits attempts;   // failed logins and quick registrations
+    // Peers (load balancers) whose X-Forwarded-For names the client that limits count.
+    std::vector<std::string> trustedProxies;
     // Unix seconds; tests and the headless client move it to pass game time.
     std::function<std::int64_t()> clock;
-    // One line per request and one per start-up problem; standard error when empty.
+    // One line per request and one per start-up problem: to `log` when set, else appended to
+    // `logFilePath` (created 0600) when that is set, else to standard error.
     std::function<void(std::string_view)> log;
+    std::string logFilePath;
     // Delivers a phone verification code; without it phone binding is refused as unavailable.
     std::function<bool(const std::string& phone, const std::string& code)> smsSender;
 };
@@ -42,7 +51,7 @@ public:
 
     bool start();  // listens on its own threads; returns once it accepts connections
     int port() const;
-    void stop();   // returns within about a second, also with idle connections open
+    void stop();   // returns once the requests being run are done, however many connections are open
 
 private:
     struct Impl;

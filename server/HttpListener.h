@@ -1,41 +1,36 @@
-// The HTTP side of the server (cpp-httplib): a bounded thread pool, body-size and time limits,
-// every POST and GET handed to the router, and one log line per request without any secret.
+// The HTTP side of the server: an event-driven listener (Boost.Beast on Asio) with a few I/O threads
+// and a bounded pool of request threads, connection limits in all and per address, time-outs per
+// read and per request, body and header limits, strict framing, and one log line per request
+// without any secret. Transport only: every request goes to the router.
 #pragma once
 
+#include "server/ListenerLimits.h"
 #include "server/Router.h"
-
-#include <httplib.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 namespace farmserver {
 
-struct ListenerLimits {
-    int workerThreads = 64;
-    std::size_t maxBodyBytes = 64 * 1024;
-    int readTimeoutSeconds = 10;
-    int writeTimeoutSeconds = 10;
-    // Short: an idle connection holds a worker, and stop() waits for idle connections to time out.
-    int keepAliveSeconds = 1;
-    int keepAliveMaxRequests = 100;
-};
-
 class HttpListener {
 public:
+    // Requests from a peer in `trustedProxies` are counted by the client its X-Forwarded-For names.
     HttpListener(const Router& router, std::function<std::int64_t()> clock, std::function<void(std::string_view)> log,
-                 ListenerLimits limits);
+                 ListenerLimits limits, std::vector<std::string> trustedProxies = {});
     ~HttpListener();
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
 
-    // Binds (port 0 picks a free one) and serves on a thread of its own; false when binding fails.
+    // Binds (port 0 picks a free one) and serves on threads of its own; false when binding fails.
     bool start(const std::string& host, int port);
     int port() const { return port_; }
+    // Returns once every thread has ended: at most the time of the requests being run, however
+    // many connections are open.
     void stop();
 
     // The log line of one request: method, path (never the query or the body), status, reply code,
@@ -44,15 +39,9 @@ public:
                                      std::optional<double> milliseconds);
 
 private:
-    void handle(const httplib::Request& request, httplib::Response& response);
-
-    const Router& router_;
-    std::function<std::int64_t()> clock_;
-    std::function<void(std::string_view)> log_;
-    httplib::Server server_;
-    std::thread thread_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
     int port_ = 0;
-    int listeningSocket_ = -1;
 };
 
 }  // namespace farmserver

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace farmserver {
 
@@ -25,6 +26,8 @@ struct Operation {
     Transaction* tx = nullptr;
     std::int64_t playerId = 0;
     bool readOnly = false;  // the transaction is a read-only one
+    // Who sent the request, as per-address limits count it (empty when not known).
+    std::string_view clientAddress;
 
     Transaction& transaction() { return *tx; }
     // For an operation registered read-only that finds it must write after all: in a read-only

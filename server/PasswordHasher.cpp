@@ -8,7 +8,12 @@
 
 namespace farmserver {
 
-PasswordHasher::PasswordHasher(int iterations) : iterations_(std::max(1, iterations)) {}
+std::atomic<std::uint64_t> PasswordHasher::checksRun_{0};
+
+// The decoy's hashes are random: no PBKDF2 output is known to equal them.
+PasswordHasher::PasswordHasher(int iterations)
+    : iterations_(std::max(1, iterations)),
+      decoy_{crypto::randomHex(16), iterations_, crypto::randomHex(32), crypto::randomHex(32)} {}
 
 StoredPassword PasswordHasher::store(std::string_view password) const {
     StoredPassword stored;
@@ -21,6 +26,7 @@ StoredPassword PasswordHasher::store(std::string_view password) const {
 
 bool PasswordHasher::matches(std::string_view attempt, const StoredPassword& stored) {
     if (stored.iterations < 1 || stored.salt.empty()) return false;
+    ++checksRun_;
     const std::string candidate = crypto::pbkdf2Hex(attempt, stored.salt, stored.iterations);
     const bool direct = crypto::constantTimeEqual(candidate, stored.hash);
     const bool typed = crypto::constantTimeEqual(candidate, stored.typedHash);

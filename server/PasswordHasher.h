@@ -2,6 +2,8 @@
 // Nothing but these hashes is ever stored for a password.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,9 +26,18 @@ public:
 
     StoredPassword store(std::string_view password) const;
     static bool matches(std::string_view attempt, const StoredPassword& stored);
+    // What a login for a name that has no account is checked against: no string matches it, and
+    // checking costs what checking a new account's password costs, so the reply's timing does not
+    // tell which names exist.
+    const StoredPassword& decoy() const { return decoy_; }
+
+    // Password checks run by this process, for the tests that show every login costs one.
+    static std::uint64_t checksRun() { return checksRun_.load(); }
 
 private:
     int iterations_;
+    StoredPassword decoy_;
+    static std::atomic<std::uint64_t> checksRun_;
 };
 
 }  // namespace farmserver

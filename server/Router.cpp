@@ -86,7 +86,7 @@ bool Router::accessKeyMatches(const FormFields& form) const {
 }
 
 RoutedReply Router::dispatch(std::string_view method, std::string_view path, std::string_view body,
-                             std::int64_t now) const {
+                             std::int64_t now, std::string_view clientAddress) const {
     const auto found = routes_.find(std::string(path));
     if (found == routes_.end()) {
         if (method == "POST" && path.substr(0, kApiBase.size()) == kApiBase) {
@@ -120,11 +120,12 @@ RoutedReply Router::dispatch(std::string_view method, std::string_view path, std
         reply.body = route.document();
         return reply;
     }
-    return runOperation(route, form, now);
+    return runOperation(route, form, now, clientAddress);
 }
 
-RoutedReply Router::runOperation(const Route& route, const FormFields& form, std::int64_t now) const {
-    Operation operation{form, now, {}, nullptr, 0};
+RoutedReply Router::runOperation(const Route& route, const FormFields& form, std::int64_t now,
+                                 std::string_view clientAddress) const {
+    Operation operation{.form = form, .now = now, .clientAddress = clientAddress};
     try {
         runHandler(route, operation);
     } catch (const Refusal& refusal) {

@@ -50,7 +50,9 @@ public:
     // The load balancer's probe at an absolute path: 200 "ok" while `healthy()`, else 503.
     void addHealthCheck(const std::string& absolutePath, HealthCheck healthy);
 
-    RoutedReply dispatch(std::string_view method, std::string_view path, std::string_view body, std::int64_t now) const;
+    // `clientAddress` is the sender as per-address limits count it.
+    RoutedReply dispatch(std::string_view method, std::string_view path, std::string_view body, std::int64_t now,
+                         std::string_view clientAddress = {}) const;
 
 private:
     struct Route {
@@ -62,7 +64,8 @@ private:
         HealthCheck health;
     };
 
-    RoutedReply runOperation(const Route& route, const FormFields& form, std::int64_t now) const;
+    RoutedReply runOperation(const Route& route, const FormFields& form, std::int64_t now,
+                             std::string_view clientAddress) const;
     void runHandler(const Route& route, Operation& operation) const;
     void runReadingHandler(const Route& route, Operation& operation) const;
     bool accessKeyMatches(const FormFields& form) const;

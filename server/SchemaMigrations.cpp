@@ -147,6 +147,17 @@ CREATE TABLE promotion_claims (
     PRIMARY KEY (account_id, code)
 );
 )sql",
+        // 3: expired registration tokens found by index, not by a scan of every token; counters of
+        // failed logins and quick registrations, shared by every process on the database.
+        R"sql(
+CREATE INDEX registration_tokens_by_expiry ON registration_tokens (expires_at);
+CREATE TABLE attempt_counters (
+    subject TEXT PRIMARY KEY,
+    attempts INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX attempt_counters_by_expiry ON attempt_counters (expires_at);
+)sql",
     };
     return kMigrations;
 }

@@ -3,6 +3,8 @@
 
 #include "server/FormFields.h"
 
+#include <arpa/inet.h>
+
 namespace farmserver {
 namespace {
 
@@ -11,6 +13,11 @@ bool readNumber(const std::string& text, std::int64_t low, std::int64_t high, in
     if (!value || *value < low || *value > high) return false;
     out = static_cast<int>(*value);
     return true;
+}
+
+bool isAddress(const std::string& text) {
+    unsigned char bytes[16];
+    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
 }
 
 }  // namespace
@@ -27,6 +34,7 @@ std::string ServerCommandLine::helpText() {
            "  --access-key KEY          access key the client sends as \"pky\"\n"
            "  --pictures DIR            folder of <company>_<item>.png and working.png to serve\n"
            "  --password-iterations N   PBKDF2 rounds for new password hashes (default 600000)\n"
+           "  --trusted-proxy ADDRESS   a load balancer whose X-Forwarded-For names the client (repeatable)\n"
            "  --help                    show this text\n";
 }
 
@@ -77,6 +85,9 @@ CommandLine ServerCommandLine::parse(const std::vector<std::string>& arguments) 
             if (!readNumber(value, 1, 100000000, result.config.passwordIterations)) {
                 return fail("--password-iterations takes a positive number");
             }
+        } else if (name == "--trusted-proxy") {
+            if (!isAddress(value)) return fail("--trusted-proxy takes an IPv4 or IPv6 address");
+            result.config.trustedProxies.push_back(value);
         } else {
             return fail("unknown option " + name);
         }

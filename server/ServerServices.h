@@ -1,7 +1,8 @@
 // What every operation family shares: the catalogs, the database, the password hasher, the
-// downloadable pictures and the optional SMS sender. Owned by the GameServer.
+// downloadable pictures, the optional SMS sender and the attempt limits. Owned by the GameServer.
 #pragma once
 
+#include "server/AttemptLimits.h"
 #include "server/Database.h"
 #include "server/GameCatalog.h"
 #include "server/PasswordHasher.h"
@@ -19,6 +20,7 @@ struct ServerServices {
     PasswordHasher passwords;
     const PictureArchive& pictures;
     std::function<bool(const std::string& phone, const std::string& code)> smsSender;
+    AttemptLimits attempts;
 };
 
 // One family of operations (one area of the game); adds its routes to the router.

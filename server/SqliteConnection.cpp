@@ -1,15 +1,33 @@
 // Connection set-up (WAL, foreign keys, busy wait), transactions and the statement cache.
 #include "server/SqliteConnection.h"
 
+#include "server/PrivateFile.h"
 #include "server/SqlDialect.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace farmserver {
+namespace {
+
+// The database holds every player's account: it and SQLite's files beside it (which take the
+// database's mode when SQLite creates them) are the owner's alone.
+void keepPrivate(const std::string& path) {
+    if (path == ":memory:") return;
+    if (!PrivateFile::prepare(path)) throw DatabaseError("cannot open database " + path + ": " + std::strerror(errno));
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) PrivateFile::narrowIfPresent(path + suffix);
+}
+
+}  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, Role role) : role_(role) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (role == Role::Writer) flags |= SQLITE_OPEN_CREATE;
+    if (role == Role::Writer) {
+        keepPrivate(path);
+        flags |= SQLITE_OPEN_CREATE;
+    }
     if (sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr) != SQLITE_OK) {
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
         sqlite3_close(connection_);

@@ -1,5 +1,10 @@
-// A strict UTF-8 walk (no overlong forms, no surrogates) that counts characters.
+// A strict UTF-8 walk (no overlong forms, no surrogates) that counts characters; ICU for the
+// normal form and the character classes of names.
 #include "server/TextRules.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace farmserver {
 namespace {
@@ -39,6 +44,20 @@ std::size_t decodeOne(std::string_view text, std::size_t index, char32_t& codePo
 
 bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0); }
 
+bool isVisible(UChar32 codePoint) {
+    switch (u_charType(codePoint)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:  // zero-width joiners, direction marks and overrides, the byte-order mark
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return false;
+    default: return !u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    }
+}
+
 }  // namespace
 
 std::optional<std::size_t> TextRules::cleanLength(std::string_view text) {
@@ -53,10 +72,23 @@ std::optional<std::size_t> TextRules::cleanLength(std::string_view text) {
     return characters;
 }
 
-bool TextRules::hasWhitespace(std::string_view text) {
-    // The ideographic space (U+3000) is the one a Chinese keyboard types.
-    return text.find_first_of(" \t\r\n") != std::string_view::npos ||
-           text.find("\xe3\x80\x80") != std::string_view::npos;
+std::optional<std::string> TextRules::normalisedName(std::string_view text) {
+    // The strict walk first: ICU would turn malformed bytes into U+FFFD rather than refuse them.
+    if (!cleanLength(text)) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const icu::UnicodeString name = nfkc->normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))), status);
+    if (U_FAILURE(status)) return std::nullopt;
+    for (int32_t index = 0; index < name.length();) {
+        const UChar32 codePoint = name.char32At(index);
+        if (!isVisible(codePoint)) return std::nullopt;
+        index += U16_LENGTH(codePoint);
+    }
+    std::string out;
+    name.toUTF8String(out);
+    return out;
 }
 
 std::string TextRules::trimmed(std::string_view text) {

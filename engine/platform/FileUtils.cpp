@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +14,16 @@
 namespace engine {
 
 namespace {
-std::string withTrailingSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+// A folder given relative to the working directory is made absolute once, so that a path it resolves
+// to is itself absolute and resolves to the same file when it is looked up again.
+std::string asFolder(std::string folder) {
+    if (folder.empty()) return folder;
+    std::error_code error;
+    if (folder.front() != '/') {
+        const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+        if (!error) folder = absolute.string();
+    }
+    if (folder.back() != '/') folder += '/';
     return folder;
 }
 
@@ -36,11 +45,11 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setSearchPaths(std::vector<std::string> folders) {
     searchPaths_.clear();
-    for (auto& folder : folders) searchPaths_.push_back(withTrailingSlash(std::move(folder)));
+    for (auto& folder : folders) searchPaths_.push_back(asFolder(std::move(folder)));
 }
 
 void FileUtils::setWritablePath(std::string folder) {
-    writablePath_ = withTrailingSlash(std::move(folder));
+    writablePath_ = asFolder(std::move(folder));
     if (!writablePath_.empty() && !createDirectories(writablePath_)) {
         Log::warn("cannot create the writable folder " + writablePath_);
     }

@@ -11,6 +11,9 @@ namespace {
 const std::string kKey = std::string("pky=") + TestServer::kAccessKey;
 
 int codeOf(const rapidjson::Document& reply) { return reply.HasMember("code") ? reply["code"].GetInt() : -1; }
+std::string messageOf(const rapidjson::Document& reply) {
+    return reply.HasMember("message") && reply["message"].IsString() ? reply["message"].GetString() : "";
+}
 
 rapidjson::Document login(TestServer& server, const std::string& name, const std::string& password) {
     return server.api("User/login", "username=" + name + "&password=" + password + "&" + kKey);
@@ -43,6 +46,17 @@ TEST(Registration, RefusesTakenAndMalformedNames) {
         {"tab%09bed", "a control character"},
         {"bad%FFutf8", "not UTF-8"},
         {"", "empty"},
+        {"zero%E2%80%8Bwidth", "a zero-width space"},
+        {"join%E2%80%8Ders", "a zero-width joiner"},
+        {"no%C2%A0break", "a no-break space"},
+        {"full%E3%80%80width", "an ideographic space"},
+        {"evil%E2%80%AEtxt.exe", "a right-to-left override"},
+        {"iso%E2%81%A6late", "a direction isolate"},
+        {"%EF%BB%BFbommed", "a byte-order mark"},
+        {"soft%C2%ADhyphen", "a soft hyphen"},
+        {"fill%E3%85%A4er", "a Hangul filler"},
+        {"private%EE%80%80use", "a private-use character"},
+        {"%EF%BD%8D%EF%BD%85%EF%BD%81%EF%BD%84%EF%BD%8F%EF%BD%97", "the same name in full-width letters"},
     };
     for (const auto& [name, why] : refused) {
         SCOPED_TRACE(why);
@@ -51,6 +65,23 @@ TEST(Registration, RefusesTakenAndMalformedNames) {
         EXPECT_TRUE(reply["message"].IsString());
     }
     EXPECT_NE(codeOf(server.api("User/register", "userName=nopassword&password=")), 0);
+}
+
+TEST(Registration, NamesAreKeptInTheirNormalFormAndAreCaseSensitive) {
+    TestServer server;
+    const std::string password = crypto::md5Hex("x");
+    // "ｆａｒｍｅｒ" (full-width) and "ﬁeld" (a ligature) are the names they look like.
+    const auto fullWidth =
+        server.api("User/register", "userName=%EF%BD%86%EF%BD%81%EF%BD%92%EF%BD%8D%EF%BD%85%EF%BD%92&password=" + password);
+    ASSERT_EQ(codeOf(fullWidth), 0);
+    EXPECT_EQ(messageOf(server.api("User/register", "userName=farmer&password=" + password)), "此帳號已被使用");
+    EXPECT_EQ(codeOf(server.api("User/register", "userName=%EF%AC%81eld&password=" + password)), 0);
+    for (const char* name : {"farmer", "%EF%BD%86%EF%BD%81%EF%BD%92%EF%BD%8D%EF%BD%85%EF%BD%92", "field"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(codeOf(login(server, name, password)), 0);
+    }
+    EXPECT_NE(codeOf(login(server, "Farmer", password)), 0);
+    EXPECT_EQ(codeOf(server.api("User/register", "userName=Farmer&password=" + password)), 0);
 }
 
 TEST(QuickRegistration, CreatesAStartingAccountWhoseStoredPasswordLogsIn) {

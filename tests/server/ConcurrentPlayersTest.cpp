@@ -17,8 +17,11 @@ constexpr int kPlayers = 50;
 constexpr int kRounds = 2;
 
 TEST(ConcurrentPlayers, FiftyPlayersLoadingAtOnceEachGetTheirOwnData) {
-    ScratchDatabase scratch;  // a file, so that SQLite reads on its reader connections as when deployed
-    TestServer server(scratch.location());
+    // A file, so that SQLite reads on its reader connections as when deployed. All fifty register
+    // from this one address.
+    ScratchDatabase scratch;
+    TestServer server(scratch.location(),
+                      [](ServerConfig& config) { config.attempts.quickRegistrationsPerAddress = kPlayers; });
     std::vector<std::unique_ptr<PlayerClient>> players;
     for (int i = 0; i < kPlayers; ++i) {
         const TestPlayer player = server.quickRegister();

@@ -44,11 +44,15 @@ TEST(FormFields, FindsEachValueAsTheClientMeantIt) {
 }
 
 TEST(FormFields, NumbersMustBePlainDecimals) {
-    const FormFields form = FormFields::parse("a=12&b=-3&c=12abc&d=&e=+4&f=99999999999999999999&g=%31%32");
+    const FormFields form = FormFields::parse(
+        "a=12&b=-3&c=12abc&d=&e=+4&f=99999999999999999999&g=%31%32&h=2147483647&i=-2147483648&j=2147483648&"
+        "k=4294967297&l=-2147483649");
     EXPECT_EQ(form.number("a"), 12);
     EXPECT_EQ(form.number("b"), -3);
     EXPECT_EQ(form.number("g"), 12);
-    for (const char* key : {"c", "d", "e", "f", "missing"}) {
+    EXPECT_EQ(form.number("h"), 2147483647);
+    EXPECT_EQ(form.number("i"), -2147483647 - 1);
+    for (const char* key : {"c", "d", "e", "f", "j", "k", "l", "missing"}) {
         SCOPED_TRACE(key);
         try {
             form.number(key);

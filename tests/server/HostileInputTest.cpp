@@ -74,6 +74,21 @@ TEST_F(HostileInputTest, FieldsThatMustMatchSomethingRefuseThePayloads) {
     }
 }
 
+TEST_F(HostileInputTest, NumbersTooLargeForTheClientsIntAreRefusedNotCutDown) {
+    // 4294967297 is 2^32 + 1: cut down to 32 bits it would read as 1.
+    const std::vector<std::pair<std::string, std::string>> attempts = {
+        {"Crops/get_item_list", "item_type=4294967297&" + kKey},
+        {"Crops/get_item_list", "item_type=2147483649&" + kKey},
+        {"Crops/getwarehouseList_s",
+         "user_id=" + std::to_string(victim.id) + "&type=4294967297&sess_key=" + victim.sessKey + "&" + kKey},
+        {"User/updataHeader", "uid=" + std::to_string(victim.id) + "&Hid=4294967297&" + kKey + "&" + mine()},
+    };
+    for (const auto& [path, body] : attempts) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(code(path, body), 5);
+    }
+}
+
 TEST_F(HostileInputTest, TextThePlayerChoosesIsStoredExactlyAsSent) {
     // Nicknames hold at most 12 characters.
     for (const std::string& payload : {std::string("x');DROP--"), std::string("' OR '1'='1")}) {

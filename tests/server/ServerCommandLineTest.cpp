@@ -9,7 +9,8 @@ namespace {
 TEST(ServerCommandLine, ReadsEveryOptionInBothSpellings) {
     const CommandLine parsed = ServerCommandLine::parse(
         {"--host", "0.0.0.0", "--port=9000", "--database", "postgresql://farm@db.internal/farm", "--connections=16",
-         "--data=game.json", "--access-key", "ABCDEFGHIJKLMNO", "--pictures", "pics", "--password-iterations=1000"});
+         "--data=game.json", "--access-key", "ABCDEFGHIJKLMNO", "--pictures", "pics", "--password-iterations=1000",
+         "--trusted-proxy", "127.0.0.1", "--trusted-proxy=::1"});
     ASSERT_EQ(parsed.action, CommandLine::Action::Run) << parsed.error;
     EXPECT_EQ(parsed.config.host, "0.0.0.0");
     EXPECT_EQ(parsed.config.port, 9000);
@@ -19,6 +20,7 @@ TEST(ServerCommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(parsed.config.accessKey, "ABCDEFGHIJKLMNO");
     EXPECT_EQ(parsed.config.picturesDir, "pics");
     EXPECT_EQ(parsed.config.passwordIterations, 1000);
+    EXPECT_EQ(parsed.config.trustedProxies, (std::vector<std::string>{"127.0.0.1", "::1"}));
 }
 
 TEST(ServerCommandLine, DefaultsMatchTheClientsDefaults) {
@@ -36,6 +38,7 @@ TEST(ServerCommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> refused = {
         {"--port", "70000"}, {"--port", "eighty"}, {"--port"},   {"--password-iterations", "0"},
         {"--connections=0"}, {"--access-key="},    {"--verbose"}, {"stray"},
+        {"--trusted-proxy", "proxy.local"},
     };
     for (const auto& arguments : refused) {
         SCOPED_TRACE(arguments.front());

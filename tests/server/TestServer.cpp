@@ -2,6 +2,8 @@
 // the test names, and few PostgreSQL connections (many test servers share the scratch server).
 #include "server/TestServer.h"
 
+#include "loopback/LoopbackSocket.h"
+
 #include <gtest/gtest.h>
 
 #include <latch>
@@ -52,19 +54,36 @@ httplib::Result TestServer::send(const std::string& method, const std::string& a
     return client_->Post(absolutePath.c_str(), body, contentType.c_str());
 }
 
-rapidjson::Document TestServer::api(const std::string& path, const std::string& body) {
+namespace {
+
+rapidjson::Document parseReply(const std::string& path, int status, const std::string& body) {
     rapidjson::Document document;
+    EXPECT_EQ(status, 200) << path;
+    document.Parse(body.c_str());
+    EXPECT_FALSE(document.HasParseError()) << path << ": " << body;
+    if (document.HasParseError()) document.SetObject();
+    return document;
+}
+
+}  // namespace
+
+rapidjson::Document TestServer::api(const std::string& path, const std::string& body) {
     auto result = send("POST", "/v3/www/index.php/api/" + path, body);
     if (!result) {
         ADD_FAILURE() << path << ": no HTTP exchange";
-        document.SetObject();
-        return document;
+        return parseReply(path, 200, "{}");
     }
-    EXPECT_EQ(result->status, 200) << path;
-    document.Parse(result->body.c_str());
-    EXPECT_FALSE(document.HasParseError()) << path << ": " << result->body;
-    if (document.HasParseError()) document.SetObject();
-    return document;
+    return parseReply(path, result->status, result->body);
+}
+
+rapidjson::Document TestServer::apiFrom(const std::string& source, const std::string& path, const std::string& body) {
+    const std::string request = "POST /v3/www/index.php/api/" + path +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string response = loopback::LoopbackSocket::exchange(port(), request, source);
+    const auto bodyStart = response.find("\r\n\r\n");
+    return parseReply(path, loopback::LoopbackSocket::statusOf(response),
+                      bodyStart == std::string::npos ? std::string() : response.substr(bodyStart + 4));
 }
 
 std::vector<rapidjson::Document> TestServer::apiInParallel(const std::string& path, const std::string& body,

@@ -45,6 +45,8 @@ public:
     // Sends the same request `count` times at once, each on its own connection, all released
     // together; the replies in no particular order.
     std::vector<rapidjson::Document> apiInParallel(const std::string& path, const std::string& body, int count);
+    // The same from another loopback address (127.0.0.2, ...), as another host would send it.
+    rapidjson::Document apiFrom(const std::string& source, const std::string& path, const std::string& body);
     // The raw exchange at an absolute path.
     httplib::Result send(const std::string& method, const std::string& absolutePath, const std::string& body,
                          const std::string& contentType = "application/x-www-form-urlencoded");

@@ -68,6 +68,17 @@ TEST_F(FileUtilsTest, AbsolutePathsAreTakenAsTheyAre) {
     EXPECT_EQ(files.getStringFromFile(present), "second");
 }
 
+TEST_F(FileUtilsTest, ARelativeSearchFolderResolvesToPathsThatReadBack) {
+    // `farm --assets assets`: what a lookup answers is read again by name (the texture cache does so).
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    files.setSearchPaths({"first"});
+    const std::string resolved = files.fullPathForFilename("picture/shared.png");
+    EXPECT_EQ(resolved, tmp / "first/picture/shared.png");
+    EXPECT_EQ(files.getStringFromFile(resolved), "first");
+    std::filesystem::current_path(saved);
+}
+
 TEST_F(FileUtilsTest, AFileWrittenAtRunTimeIsFoundAtOnce) {
     const std::string name = "picture/exchangeItems/4_12.png";
     EXPECT_FALSE(files.isFileExist(name));
