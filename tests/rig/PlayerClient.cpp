@@ -13,7 +13,9 @@ const std::string kKey = std::string("pky=") + PlayerClient::kAccessKey;
 
 PlayerClient::PlayerClient(int port) : PlayerClient(port, Account{}) {}
 
-PlayerClient::PlayerClient(int port, Account account) : client_("127.0.0.1", port), account_(std::move(account)) {
+PlayerClient::PlayerClient(int port, Account account, const std::string& source)
+    : client_("127.0.0.1", port), account_(std::move(account)) {
+    if (!source.empty()) client_.set_interface(source);
     client_.set_keep_alive(true);
     client_.set_tcp_nodelay(true);
     client_.set_read_timeout(60, 0);

@@ -31,8 +31,10 @@ public:
         std::int64_t refreshedId = 0;  // the player record's id in the last refresh
     };
 
+    // `source`: the loopback address the connection comes from (127.0.0.2, …), as another host's
+    // would; the system's choice when empty.
     explicit PlayerClient(int port);
-    PlayerClient(int port, Account account);
+    PlayerClient(int port, Account account, const std::string& source = {});
 
     // The reply of an API path, or nothing when there was no HTTP 200 answer with a JSON body.
     std::optional<rapidjson::Document> post(const std::string& path, const std::string& body);

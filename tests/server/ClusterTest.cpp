@@ -1,9 +1,11 @@
 // Three server processes on one PostgreSQL database behind HAProxy, as deployed: fifty players play
-// through the proxy; one sale, harvest or claim sent to every process at the same moment counts
-// once; a process killed mid-load loses no action it acknowledged, and the others go on serving.
+// through the proxy, each from an address of their own, which is what the processes' limits count;
+// one sale, harvest or claim sent to every process at the same moment counts once; a process
+// killed mid-load loses no action it acknowledged, and the others go on serving.
 #include "rig/PlayerClient.h"
 #include "rig/ScratchDatabase.h"
 #include "rig/ServerCluster.h"
+#include "server/AttemptLimits.h"
 #include "server/Database.h"
 #include "server/GameCatalogLoader.h"
 
@@ -21,6 +23,10 @@ namespace {
 constexpr int kServers = 3;
 constexpr int kPlayers = 50;
 const std::string kKey = std::string("pky=") + PlayerClient::kAccessKey;
+
+// The loopback address player `index` of a group connects from, as their own host would.
+std::string addressOf(int group, int index) { return "127.0." + std::to_string(group) + "." + std::to_string(index + 1); }
+constexpr int kPlayersGroup = 1;
 
 class ClusterTest : public ::testing::Test {
 protected:
@@ -41,7 +47,8 @@ protected:
     std::vector<std::unique_ptr<PlayerClient>> registerPlayers() {
         std::vector<std::unique_ptr<PlayerClient>> players;
         for (int i = 0; i < kPlayers; ++i) {
-            players.push_back(std::make_unique<PlayerClient>(cluster->proxyPort()));
+            players.push_back(std::make_unique<PlayerClient>(cluster->proxyPort(), PlayerClient::Account{},
+                                                             addressOf(kPlayersGroup, i)));
             EXPECT_TRUE(players.back()->quickRegister()) << players.back()->firstFailure();
         }
         return players;
@@ -67,6 +74,19 @@ std::vector<int> sendToEveryProcessAtOnce(const ServerCluster& cluster, const st
     }
     for (std::thread& sender : senders) sender.join();
     return codes;
+}
+
+TEST_F(ClusterTest, RegistrationsThroughTheProxyCountByThePlayersOwnAddress) {
+    const int limit = AttemptLimits{}.quickRegistrationsPerAddress;
+    PlayerClient eager(cluster->proxyPort(), {}, addressOf(2, 0));
+    for (int i = 0; i < limit; ++i) EXPECT_TRUE(eager.quickRegister()) << i << ": " << eager.firstFailure();
+    const auto refused = eager.post("user/requestRegisterToken", kKey);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ((*refused)["code"].GetInt(), 7);
+    EXPECT_STREQ((*refused)["message"].GetString(), "快速註冊次數過多，請 60 分鐘後再試");
+
+    PlayerClient neighbour(cluster->proxyPort(), {}, addressOf(2, 1));
+    EXPECT_TRUE(neighbour.quickRegister()) << "the proxy's address was counted: " << neighbour.firstFailure();
 }
 
 TEST_F(ClusterTest, ATokenRedeemedAtEveryProcessAtOnceMakesOneAccount) {
@@ -128,7 +148,8 @@ TEST_F(ClusterTest, AStackSoldAndACropHarvestedAtEveryProcessAtOnceCountOnce) {
 TEST_F(ClusterTest, FiftyPlayersPlayThroughTheProxyAndAKilledProcessLosesNothingAcknowledged) {
     std::vector<std::unique_ptr<PlayerClient>> players = registerPlayers();
     constexpr int kRounds = 6;
-    // Each round a player changes their nickname and registers a friend, then reads their record.
+    // Each round a player changes their nickname and registers a friend from their own address,
+    // seven registrations an address in all, within the shipped limit; then reads their record.
     struct Outcome {
         std::string acknowledgedNickname;
         std::vector<std::string> attemptedSince;  // sent after it, answer unknown
@@ -153,7 +174,7 @@ TEST_F(ClusterTest, FiftyPlayersPlayThroughTheProxyAndAKilledProcessLosesNothing
                     outcome.acknowledgedNickname = nickname;
                     outcome.attemptedSince.clear();
                 }
-                PlayerClient newcomer(cluster->proxyPort());
+                PlayerClient newcomer(cluster->proxyPort(), {}, addressOf(kPlayersGroup, i));
                 if (newcomer.quickRegister()) outcome.friends.push_back(newcomer.account());
                 if (++roundsDone == kPlayers * kRounds / 2) halfway.notify_one();
             }
