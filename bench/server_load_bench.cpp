@@ -36,8 +36,12 @@ constexpr int kLoginsPerClient = 4;
 constexpr int kLoaderRoundsPerClient = 20;
 constexpr int kFarmRoundsPerClient = 3;  // each round plants and harvests all 15 plots
 constexpr int kClusterProcesses = 3;
-// Below the server's 64 connections per address, so that all of the crowd gets in.
+// Below the server's 64 connections per address, so that all of the crowd gets in. The crowd
+// comes from 127.0.0.2 and up, the players each from an address of their own in 127.0.1.0/24, as
+// players come from their own hosts: the per-address limits see each player alone.
 const loopback::CrowdShape kAttack{1000, 64, 60, 2, std::chrono::milliseconds(2000)};
+
+std::string playerAddress(int client) { return "127.0.1." + std::to_string(client + 1); }
 
 enum class Deployment { SqliteOneProcess, PostgresOneProcess, PostgresBehindHaproxy };
 
@@ -88,7 +92,6 @@ private:
             farmserver::ServerConfig config;
             config.databasePath = database_->location();
             config.log = [](std::string_view) {};
-            config.attempts.quickRegistrationsPerAddress = kClients;  // all of them register from here
             server_ = std::make_unique<farmserver::GameServer>(config);
             if (server_->start()) port_ = server_->port();
         }
@@ -98,10 +101,10 @@ private:
     void registerPlayers() {
         std::vector<PlayerClient::Account> accounts(kClients);
         std::vector<std::thread> threads;
-        for (PlayerClient::Account& account : accounts) {
-            threads.emplace_back([this, &account] {
-                PlayerClient client(port_);
-                if (client.quickRegister()) account = client.account();
+        for (int i = 0; i < kClients; ++i) {
+            threads.emplace_back([this, i, &accounts] {
+                PlayerClient client(port_, {}, playerAddress(i));
+                if (client.quickRegister()) accounts[static_cast<std::size_t>(i)] = client.account();
             });
         }
         for (std::thread& thread : threads) thread.join();
@@ -141,7 +144,9 @@ void runConcurrently(benchmark::State& state, Deployment deployment, const Work&
         std::optional<loopback::LoopbackCrowd> crowd;
         if (state.range(0) != 0) crowd.emplace(rig.port(), kAttack);
         std::vector<std::unique_ptr<PlayerClient>> clients;
-        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<PlayerClient>(rig.port(), rig.account(i)));
+        for (int i = 0; i < kClients; ++i) {
+            clients.push_back(std::make_unique<PlayerClient>(rig.port(), rig.account(i), playerAddress(i)));
+        }
         const auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int i = 0; i < kClients; ++i) {
