@@ -1,12 +1,15 @@
 // The embedding API as `farm` and the end-to-end tests use it: start on a free port, serve at
 // once, answer the load balancer's health check, stop (also by destruction), and refuse a port
 // another server holds.
+#include "loopback/LoopbackSocket.h"
 #include "rig/ScratchDatabase.h"
 #include "server/GameServer.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <algorithm>
 
 namespace farmserver::testing {
 namespace {
@@ -66,11 +69,21 @@ TEST(ServerLifecycle, DestroyingTheServerStopsIt) {
 
 TEST(ServerLifecycle, AnswersTheLoadBalancersHealthCheckWithoutALogLineEachTime) {
     TestServer server;
-    const auto health = server.send("GET", "/health", "");
-    ASSERT_TRUE(health);
-    EXPECT_EQ(health->status, 200);
-    EXPECT_EQ(health->body, "ok");
+    for (const char* method : {"GET", "POST"}) {
+        const auto health = server.send(method, "/health", "");
+        ASSERT_TRUE(health) << method;
+        EXPECT_EQ(health->status, 200) << method;
+        EXPECT_EQ(health->body, "ok") << method;
+    }
     for (const std::string& line : server.logLines()) EXPECT_EQ(line.find("/health"), std::string::npos) << line;
+
+    // The check passes the listener's limits like any request, and what they refuse is logged.
+    const std::string oversized = "POST /health HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n";
+    EXPECT_EQ(loopback::LoopbackSocket::statusOf(loopback::LoopbackSocket::exchange(server.port(), oversized)), 413);
+    const auto lines = server.logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("/health -> 413") != std::string::npos; }),
+              1);
 }
 
 TEST(ServerLifecycle, APortInUseIsRefusedNotShared) {
