@@ -1,11 +1,11 @@
 // What stands between a guesser and the accounts: a login for a name without an account costs the
 // same password check as one with, failed logins are limited per account (and per unknown name)
-// and per address, and quick registrations per address; expired registration tokens are found by
-// an index, not by reading every token.
+// and per address, and quick registrations per address; expired tokens and counters are found by
+// an index, not by reading every row.
+#include "rig/ScratchDatabase.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/PasswordHasher.h"
-#include "rig/ScratchFolder.h"
 #include "server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -97,17 +97,29 @@ TEST(RegistrationLimits, AnAddressGetsOnlySoManyQuickRegistrationsAnHour) {
     EXPECT_EQ(codeOf(server.apiFrom("127.0.0.7", "user/requestRegisterToken", kKey)), 0);
 }
 
-TEST(RegistrationTokens, ExpiredTokensAreFoundByIndex) {
-    ScratchFolder folder;
-    Database database(folder.file("farm.db"));
-    const std::string plan = database.transaction([](Transaction& tx) {
-        Statement query = tx.prepare("EXPLAIN QUERY PLAN DELETE FROM registration_tokens WHERE expires_at <= ?1");
-        query.bind(1, std::int64_t{0});
-        std::string details;
-        while (query.step()) details += query.text(3) + "\n";
-        return details;
+// The query plan of the clean-up of expired rows, in each database's own words. PostgreSQL is told
+// to avoid a full scan where it can, since on a table this small a scan costs it least: only an
+// index on the expiry lets it.
+std::string expiredRowsPlan(Database& database, const std::string& table) {
+    const std::string cleanUp = "DELETE FROM " + table + " WHERE expires_at <= 0";
+    return database.transaction([&](Transaction& tx) {
+        const bool postgres = tx.databaseKind() == DatabaseKind::Postgres;
+        if (postgres) tx.execute("SET LOCAL enable_seqscan = off");
+        Statement query = tx.prepare((postgres ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + cleanUp);
+        std::string plan;
+        while (query.step()) plan += query.text(postgres ? 0 : 3) + "\n";
+        return plan;
     });
-    EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << plan;
+}
+
+TEST(ExpiredRows, RegistrationTokensAndAttemptCountersAreFoundByIndex) {
+    ScratchDatabase scratch;
+    Database database(scratch.location());
+    for (const std::string table : {"registration_tokens", "attempt_counters"}) {
+        const std::string plan = expiredRowsPlan(database, table);
+        const std::string index = table + "_by_expiry";
+        EXPECT_NE(plan.find(index), std::string::npos) << table << ":\n" << plan;
+    }
 }
 
 }  // namespace
