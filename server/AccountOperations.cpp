@@ -252,8 +252,12 @@ void AccountOperations::issueRegistrationToken(Operation& op) const {
     const std::string subject = "registration address " + std::string(op.clientAddress);
     const std::string token = services_.database.transaction([&](Transaction& tx) {
         AttemptCounters counters(tx);
-        refuseAtLimit(counters.count(subject, op.now), limits.quickRegistrationsPerAddress, kTooManyRegistrationsText);
+        // Counted before the count is read: the counter's row stays locked until the transaction
+        // ends, so requests that other processes take at the same moment wait and see this one.
+        // A refusal rolls its own count back.
         counters.add(subject, op.now, limits.quickRegistrationWindowSeconds);
+        refuseAtLimit(counters.count(subject, op.now), limits.quickRegistrationsPerAddress + 1,
+                      kTooManyRegistrationsText);
         return RegistrationTokens(tx).issue(op.now, services_.catalog.rules.registrationTokenSeconds);
     });
     op.data.beginObject();

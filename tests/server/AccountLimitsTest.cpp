@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace farmserver::testing {
 namespace {
 
@@ -95,6 +97,16 @@ TEST(RegistrationLimits, AnAddressGetsOnlySoManyQuickRegistrationsAnHour) {
 
     server.advance(kLimits.quickRegistrationWindowSeconds);
     EXPECT_EQ(codeOf(server.apiFrom("127.0.0.7", "user/requestRegisterToken", kKey)), 0);
+}
+
+// Several server processes may take one address's requests at the same moment: each is counted
+// before the count is read, so none of them slips in under a count another is about to raise.
+TEST(RegistrationLimits, RequestsSentAtOnceFromOneAddressGetNoMoreThanTheLimit) {
+    TestServer server;
+    const auto replies = server.apiInParallel("user/requestRegisterToken", kKey, 3 * kLimits.quickRegistrationsPerAddress);
+    const auto issued = std::count_if(replies.begin(), replies.end(),
+                                      [](const rapidjson::Document& reply) { return codeOf(reply) == 0; });
+    EXPECT_EQ(issued, kLimits.quickRegistrationsPerAddress);
 }
 
 // The query plan of the clean-up of expired rows, in each database's own words. PostgreSQL is told
