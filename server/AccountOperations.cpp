@@ -146,8 +146,10 @@ AccountOperations::LoginAttempt AccountOperations::beginLogin(const Operation& o
         const auto normalised = TextRules::normalisedName(username);
         auto login = accounts.findLogin(username);
         if (!login && normalised) login = accounts.findLogin(*normalised);
+        // A name without an account is kept as its digest: what is typed in the name field is now
+        // and then the password, and a name has no length limit here.
         LoginAttempt attempt{login, login ? "login account " + std::to_string(login->id)
-                                          : "login name " + normalised.value_or(username)};
+                                          : "login name " + crypto::sha256Hex(normalised.value_or(username))};
         AttemptCounters counters(tx);
         refuseAtLimit(counters.count(attempt.subject, op.now), limits.failedLoginsPerAccount, kTooManyLoginsText);
         refuseAtLimit(counters.count(loginAddress(op), op.now), limits.failedLoginsPerAddress, kTooManyLoginsText);

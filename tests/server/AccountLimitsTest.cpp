@@ -64,6 +64,18 @@ TEST(LoginLimits, AnAccountRefusesEvenItsPasswordAfterTooManyFailuresUntilTheWin
     EXPECT_EQ(codeOf(server.api("User/login", loginBody(player.username, player.password))), 0);
 }
 
+// A name without an account is counted however long it is, up to the body limit: its count is
+// kept by the name's digest.
+TEST(LoginLimits, ALongNameWithoutAnAccountIsCountedLikeAnyOther) {
+    TestServer server;
+    std::string longName;
+    for (int i = 0; longName.size() < 20000; ++i) longName += crypto::sha256Hex(std::to_string(i));
+    for (int i = 0; i < kLimits.failedLoginsPerAccount; ++i) {
+        EXPECT_EQ(messageOf(server.api("User/login", loginBody(longName, kWrong))), "帳號或密碼錯誤") << i;
+    }
+    EXPECT_EQ(codeOf(server.api("User/login", loginBody(longName, kWrong))), 7);
+}
+
 TEST(LoginLimits, ASuccessfulLoginStartsTheAccountsCountAgain) {
     TestServer server;
     const TestPlayer player = server.quickRegister();

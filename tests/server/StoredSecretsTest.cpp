@@ -1,6 +1,6 @@
 // Nothing secret is stored in the clear: the database (SQLite's main file and write-ahead log, or
 // every row of PostgreSQL's tables) never holds a password, its digest, a session key, a
-// registration token or a phone code.
+// registration token, a phone code, or the name a failed login gave for an account it has not.
 #include "rig/ScratchDatabase.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
@@ -68,6 +68,10 @@ TEST(StoredSecrets, TheDatabaseHoldsOnlyHashesAndDigests) {
         server.api("User/register", "userName=named_one&password=" + typed);
         const auto login = server.api("User/login", "username=named_one&password=" + typed + "&" + kKey);
         secrets.push_back(login["data"]["sess_key"].GetString());
+        // A player who types the password into the name field sends it as the name, in the clear.
+        const std::string inTheNameField = "MyGardenPassword1";
+        secrets.push_back(inTheNameField);
+        server.api("User/login", "username=" + inTheNameField + "&password=" + typed + "&" + kKey);
 
         const auto phone = server.api("user/fireSMSVeriCode_s", TestServer::sessionFields(player) + "&" + kKey +
                                                                     "&countrycode =&phoneno=0912345678");
