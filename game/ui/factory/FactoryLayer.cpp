@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr const char* kCloseButton = "ButtonClose";
+constexpr const char* kFactoryCloseButton = "ButtonClose";
 constexpr const char* kRecipeView = "ScrollViewFactory";
 constexpr const char* kProductionView = "ScrollViewProducing";
 constexpr const char* kRecipeTab = "CheckBox_FactoryList";
 constexpr const char* kProductionTab = "CheckBox_Producing";
 const engine::ui::LayoutContract kLayout{UIManage::layoutPathOf(MenuFactory),
-                                         {{kCloseButton, "Button"},
+                                         {{kFactoryCloseButton, "Button"},
                                           {kRecipeView, "ScrollView"},
                                           {kProductionView, "ScrollView"},
                                           {kRecipeTab, "CheckBox"},
@@ -105,7 +105,7 @@ void FactoryLayer::onEnter() {
     producingView = kLayout.find<engine::ui::ScrollView>(tree, kProductionView);
     panes = {factoryView, producingView};
     initTabs();
-    bindTouch(kCloseButton, &FactoryLayer::close);
+    bindTouch(kFactoryCloseButton, &FactoryLayer::close);
     initFactoryExchangeScrollView();
     initFactoryProductScrollView();
     observeNotification(kReloadFactoryNotify, [this] { reloadFactory(); });
