@@ -4,6 +4,7 @@
 #include "game/ui/exchange/RechargeLayer.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/LayoutContract.h"
 #include "engine/ui/Text.h"
