@@ -1,6 +1,7 @@
 // `alert TEXT [TYPE] [RETURN]` shows a GameAlert over the running scene, as a reply would; `plant LAND
-// SEED FERTILISER` sends the plant request, as the fertiliser panels do; `player` and `stock` check
-// the client's copy of the player record and of the warehouse.
+// SEED FERTILISER` sends the plant request, as the fertiliser panels do; `panel NAME` opens a panel
+// the player has no visible way to; `player` and `stock` check the client's copy of the player record
+// and of the warehouse.
 #include "host/GameCommands.h"
 
 #include <cstdlib>
@@ -9,7 +10,11 @@
 #include "game/data/GameDataManage.h"
 #include "game/data/ItemKind.h"
 #include "game/net/LinkSever.h"
+#include "engine/core/Director.h"
 #include "game/ui/common/GameAlert.h"
+#include "game/ui/common/PanelLayer.h"
+#include "game/ui/exchange/Diamond.h"
+#include "game/ui/exchange/RechargeLayer.h"
 
 namespace host {
 
@@ -33,6 +38,14 @@ int stockOf(int kind, int itemId) {
     }
 }
 
+// The panels the game builds but offers no visible entry to: the HUD keeps the coin exchange's button
+// hidden and has none for the diamond offers.
+engine::Ptr<engine::Node> hiddenPanel(const std::string& name) {
+    if (name == "recharge") return RechargeLayer::create();
+    if (name == "diamond") return Diamond::create();
+    return nullptr;
+}
+
 }  // namespace
 
 void addGameCommands(ScriptDriver& driver) {
@@ -48,6 +61,15 @@ void addGameCommands(ScriptDriver& driver) {
         if (a.size() != 3) return CommandResult{false, "usage: plant LAND SEED FERTILISER", ""};
         LinkSever::getInstance()->onHttpAddCropRequest(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()),
                                                        std::atoi(a[2].c_str()));
+        return CommandResult{};
+    });
+    driver.addCommand("panel", "panel recharge|diamond", [](const std::vector<std::string>& a) {
+        if (a.size() != 1) return CommandResult{false, "usage: panel recharge|diamond", ""};
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Ptr<engine::Node> panel = hiddenPanel(a[0]);
+        if (!panel) return CommandResult{false, "no panel " + a[0] + "; there are recharge and diamond", ""};
+        if (!scene) return CommandResult{false, "no running scene", ""};
+        scene->addChild(panel, kPanelZOrder);
         return CommandResult{};
     });
     driver.addCommand("player", "player coin|diamond|experience|grade VALUE", [](const std::vector<std::string>& a) {

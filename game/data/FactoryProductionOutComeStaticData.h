@@ -12,6 +12,9 @@
 
 class FactoryProductionOutComeStaticData final : public GameRecord<FactoryProductionOutComeStaticData> {
 public:
+    // Coins every production of any recipe costs, beside its ingredients.
+    static constexpr int kProductionCost = 300;
+
     int getId() const override { return id; }
     // Ignored once four ingredients are held.
     virtual void addCriterion(std::shared_ptr<FactoryItemExchangeCriterion> criterion) { criteria.add(std::move(criterion)); }

@@ -90,9 +90,15 @@ public:
     void onHttpBuyItemRequest(int itemKind, int itemId, int quantity);
     void onHttpSellItemRequest(int itemKind, int itemId, int quantity);
 
-    // [SECTION] factory (LinkSeverFactory.cpp)
+    // [SECTION] factory and coin exchange (LinkSeverFactory.cpp)
     void onHttpFactoryStaticRequest();
     void onHttpFactoryDynamicRequest() override;
+    // Starts a production of the recipe; the server takes the production cost and the ingredients.
+    void onHttpAddFactoryOutComeDynamicRequest(int recipeId);
+    // Claims a finished production: its product goes into the warehouse.
+    void onHttpGetFactoryOutComeDynamicRequest(int productionId);
+    // Buys `coins` coins; the server charges the diamonds they cost.
+    void onHttpBuyCoinRequest(int coins);
 
     // [SECTION] research, grades, tasks, sign-in (LinkSeverProgression.cpp)
     void onHttpResearchListRequest();
@@ -261,9 +267,14 @@ private:
     // After a purchase, sale or claim, the next list reply announces the change of stock once.
     void announceStockChange(bool factoryProducts);
 
-    // [SECTION] factory replies (LinkSeverFactory.cpp)
+    // [SECTION] factory and coin exchange replies (LinkSeverFactory.cpp)
     void onHttpFactoryStaticResponse(const ServerReply& reply);
     void onHttpFactoryDynamicResponse(const ServerReply& reply);
+    // Files the new production and takes its ingredients and the production cost from the client's copy.
+    void onHttpAddFactoryDynamicResponse(const ServerReply& reply);
+    // The production leaves; the factory products and the player are fetched again.
+    void onHttpGetFactoryDynamicResponse(const ServerReply& reply);
+    void onHttpBuyCoinResponse(const ServerReply& reply);
 
     // [SECTION] research, grades, tasks, sign-in replies (LinkSeverProgression.cpp)
     void onHttpResearchListResponse(const ServerReply& reply);

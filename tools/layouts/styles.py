@@ -150,9 +150,9 @@ def field(name, position, width=260, placeholder=None, value=None, password=None
     return background
 
 
-def display_field(name, position, area, value="", size=20, align=None, colour=INK):
+def display_field(name, position, area, value="", size=20, align=None, colour=INK, anchor=None):
     """A text field the code fills and the player cannot edit."""
-    return widget("TextField", name, position=position, size=area, text=value, font=FONT, fontSize=size,
+    return widget("TextField", name, position=position, anchor=anchor, size=area, text=value, font=FONT, fontSize=size,
                   textColor=colour, align=align, editable=False)
 
 

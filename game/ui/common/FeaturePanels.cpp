@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "game/ui/common/GameAlert.h"
 #include "game/ui/common/PanelLayer.h"
+#include "game/ui/exchange/RechargeLayer.h"
+#include "game/ui/factory/FactoryLayer.h"
 #include "game/ui/shop/ShopLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
 
@@ -20,10 +22,10 @@ constexpr FeaturePanels::Row kRows[] = {
     {MenuShop, make<ShopLayer>, kPanelZOrder},
     {MenuTask, nullptr, kPanelZOrder},
     {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
-    {MenuFactory, nullptr, kPanelZOrder},
+    {MenuFactory, make<FactoryLayer>, kPanelZOrder},
     {MenuEmail, nullptr, kPanelZOrder},
     {MenuHandbook, nullptr, kPanelZOrder},
-    {MenuRecharge, nullptr, kPanelZOrder},
+    {MenuRecharge, make<RechargeLayer>, kPanelZOrder},
     {MenuUserInfo, nullptr, kPanelZOrder},
     {MenuResearch, nullptr, kPanelZOrder},
     {MenuDial, nullptr, kPanelZOrder},

@@ -135,8 +135,7 @@ def checks_and_tabs():
         kit.tick_mark(cv, 23, 21, 15, col, rim)
         put(cv, name, "check box tick" + (", disabled" if "disabled" in name else ""))
 
-    def tab(state, text=None):
-        w, h = 150, 56
+    def tab(state, text=None, w=150, h=56):
         cv = Canvas(w, h)
         if state == "on":
             top, bot, rim = (255, 226, 120), (246, 168, 40), (150, 80, 10)
@@ -167,6 +166,11 @@ def checks_and_tabs():
     for key, text in captions:
         put(tab("normal", text), "tab_%s.png" % key, "tab \u300c%s\u300d, not selected" % text)
         put(tab("on", text), "tab_%s_on.png" % key, "tab \u300c%s\u300d, selected (tick picture)" % text)
+    # The factory's tabs: the code writes their captions at (59, 37), the centre of the face.
+    for state, suffix, purpose in (("normal", "", "not selected"), ("pressed", "_pressed", "while pressed"),
+                                   ("on", "_on", "selected (tick picture)"), ("disabled", "_disabled", "disabled")):
+        put(tab(state, w=118, h=74), "tab_caption%s.png" % suffix,
+            "tab whose caption the code writes at its centre (59, 37), %s" % purpose)
 
 
 def fields_and_bars():
@@ -233,7 +237,8 @@ def hud():
     put(cv, "hud_nameplate.png", "HUD player name plate")
     for name, draw in (("icon_coin.png", lambda c: kit.coin(c, 24, 24, 20)),
                        ("icon_diamond.png", lambda c: kit.diamond(c, 24, 25, 20)),
-                       ("icon_essence.png", lambda c: kit.essence(c, 24, 24, 21))):
+                       ("icon_essence.png", lambda c: kit.essence(c, 24, 24, 21)),
+                       ("icon_water.png", lambda c: _water_drop(c, 24, 25, 21))):
         cv = Canvas(48, 48)
         draw(cv)
         put(cv, name, name[5:-4] + " icon (48 px)")
@@ -457,6 +462,19 @@ def _drops(cv, n):
         m = Canvas.m_union(cv.m_circle(x, y + 4, 5), cv.m_poly([(x - 4.6, y + 2), (x, y - 8), (x + 4.6, y + 2)]))
         cv.fill(cv.m_grow(m, 1.2), (30, 90, 170))
         cv.fill(m, vgrad((160, 220, 255), (60, 150, 240)))
+
+
+def _water_drop(cv, cx, cy, r):
+    """A drop of water: a blue teardrop with a highlight."""
+    pts = []
+    for k in range(40):
+        t = k / 40 * 2 * math.pi
+        pts.append((cx + math.sin(t) * (1 - math.cos(t)) * 0.62 * r, cy - math.cos(t) * r * 0.95 + r * 0.05))
+    drop = cv.m_poly(pts)
+    cv.shadow(drop, dy=r * 0.1, blur=r * 0.1, alpha=0.3)
+    cv.fill(cv.m_grow(drop, r * 0.07), (20, 70, 150))
+    cv.fill(drop, rgrad((200, 240, 255), (80, 170, 245), (30, 100, 210), centre=(0.4, 0.6)))
+    cv.fill(cv.m_ellipse((cx - r * 0.42, cy - r * 0.1, cx - r * 0.14, cy + r * 0.4)), (255, 255, 255), 0.6)
 
 
 def _bolt(cv):
