@@ -1,9 +1,13 @@
 """Bone pictures for the five weather animations, written beside their animation files under
-studio/Animation/<name>/: rain drops and streaks, clouds, a bolt, the hot sun, heat haze, snowflakes."""
+studio/Animation/<name>/: rain drops and streaks, clouds, a bolt, the hot sun, heat haze, snowflakes, and
+the small flat tints that the animations stretch over the whole screen (storm shade and flash, heat,
+frost)."""
 
 import math
 
-from .canvas import Canvas, vgrad, shade
+from PIL import Image
+
+from .canvas import Canvas, save_png, vgrad, shade
 from . import kit, icons
 from .ui import _flake
 
@@ -27,7 +31,18 @@ def cloud_picture(w, h, colour, rim, dark=False):
     return cv
 
 
+# Flat tints, 16 x 16: the animations scale them over the screen, so they are a colour and an alpha only.
+TINTS = {
+    "studio/Animation/baoyu/shade.png": (20, 30, 60, 90),
+    "studio/Animation/baoyu/flash.png": (255, 255, 250, 150),
+    "studio/Animation/gaowen/tint.png": (255, 150, 40, 50),
+    "studio/Animation/hanliu/tint.png": (150, 200, 255, 60),
+}
+
+
 def build():
+    for path, colour in TINTS.items():
+        save_png(Image.new("RGBA", (16, 16), colour), path)
     drop(14, 30, (90, 170, 240)).save("studio/Animation/xiaoyu/raindrop.png")
     cloud_picture(280, 150, (226, 234, 244), (140, 160, 190)).save("studio/Animation/xiaoyu/cloud.png")
     drop(12, 64, (90, 170, 240), streak=True).save("studio/Animation/baoyu/rainstreak.png")
