@@ -162,10 +162,10 @@ def digits(name, value, position, style="dark", anchor=None):
                   atlas={"picture": picture, "cellWidth": cell_width, "cellHeight": cell_height, "firstChar": " "})
 
 
-def image(name, picture, position, anchor=None, size=None, border=None, visible=None, children=None):
+def image(name, picture, position, anchor=None, size=None, border=None, visible=None, children=None, scale=None):
     insets = (border, border, border, border) if border is not None else None
-    return widget("ImageView", name, position=position, anchor=anchor, size=size, visible=visible, picture=picture,
-                  capInsets=insets, children=children)
+    return widget("ImageView", name, position=position, anchor=anchor, scale=scale, size=size, visible=visible,
+                  picture=picture, capInsets=insets, children=children)
 
 
 def slider(name, position, percent=0, width=None):
@@ -181,9 +181,9 @@ def bar(name, position, percent=0, style="exp"):
                  children=[widget("LoadingBar", name, anchor=(0, 0), picture=f"{UI}{stem}_fill.png", percent=percent)])
 
 
-def scroll_view(name, position, size, inner=None, direction=None, children=None, sunken=True):
+def scroll_view(name, position, size, inner=None, direction=None, children=None, sunken=True, visible=None):
     picture, border = FRAMES["sunken"]
-    return widget("ScrollView", name, position=position, size=size, innerSize=inner, direction=direction,
+    return widget("ScrollView", name, position=position, size=size, visible=visible, innerSize=inner, direction=direction,
                   backgroundImage=picture if sunken else None,
                   capInsets=(border, border, border, border) if sunken else None, children=children)
 
