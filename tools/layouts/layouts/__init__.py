@@ -23,6 +23,7 @@ NAMES = [
     "game_hand_book",
     "game_layer",
     "game_login",
+    "game_map",
     "game_notice",
     "game_plant",
     "game_shop",
