@@ -47,9 +47,11 @@ void PanelLayer::onEnter() {
 
 void PanelLayer::onExit() {
     for (auto& widget : bound_) widget->addTouchEventListener({});
-    bound_.clear();
     for (auto& box : boundBoxes_) box->addEventListener({});
+    for (auto& slider : boundSliders_) slider->addEventListener({});
+    bound_.clear();
     boundBoxes_.clear();
+    boundSliders_.clear();
     LayerBase::onExit();
 }
 
@@ -63,15 +65,27 @@ engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::W
 
 engine::ui::CheckBox* PanelLayer::bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler) {
     auto* box = engine::ui::Widget::seek<engine::ui::CheckBox>(tree_.get(), name);
-    if (!box) return nullptr;
-    box->addEventListener(std::move(handler));
-    boundBoxes_.emplace_back(box);
+    bindCheckBox(box, std::move(handler));
     return box;
 }
 
+void PanelLayer::bindCheckBox(engine::ui::CheckBox* box, engine::ui::CheckBox::EventListener handler) {
+    if (!box) return;
+    box->addEventListener(std::move(handler));
+    boundBoxes_.emplace_back(box);
+}
+
+engine::ui::Slider* PanelLayer::bindSlider(const std::string& name, engine::ui::Slider::EventListener handler) {
+    auto* slider = engine::ui::Widget::seek<engine::ui::Slider>(tree_.get(), name);
+    if (!slider) return nullptr;
+    slider->addEventListener(std::move(handler));
+    boundSliders_.emplace_back(slider);
+    return slider;
+}
+
 void PanelLayer::close(engine::ui::Widget*, engine::ui::TouchEventType event) {
-    if (event != engine::ui::TouchEventType::Ended || closing_) return;
-    MusicManage::getInstance()->playEffect(kEffectClose);
+    if (event != options_.closesOn || closing_) return;
+    if (options_.closeEffect) MusicManage::getInstance()->playEffect(options_.closeEffect);
     closeAtNextFrame();
 }
 
