@@ -62,6 +62,8 @@ void LinkSever::releaseData() {
 
 void LinkSever::setAlertPort(AlertPort* port) { alertPort_ = port; }
 
+void LinkSever::setGameNoticePort(GameNoticePort* port) { gameNoticePort_ = port; }
+
 // [SECTION] the table of operations
 
 const std::vector<LinkSever::Operation>& LinkSever::operations() {
@@ -134,7 +136,8 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
             rejectUnreadable(operation, "its \"code\" is not an integer");
             return false;
         }
-        if (*code != 0) {
+        bool passedOn = operation.onRefusal == OnRefusal::ShortOfDiamonds && *code == kShortOfDiamondsCode;
+        if (*code != 0 && !passedOn) {
             showRefusal(reply.message(), operation.onRefusal);
             return false;
         }

@@ -24,6 +24,7 @@ struct HttpResponse;
 
 class AlertPort;
 class CropDynamicData;
+class GameNoticePort;
 class FormBody;
 class GameDataManage;
 class ServerReply;
@@ -41,6 +42,8 @@ public:
     void releaseData();
     // The screen's alerts and wait overlay, installed by the application; null uninstalls.
     void setAlertPort(AlertPort* port);
+    // What shows the game notice when its reply arrives, installed by the application; null uninstalls.
+    void setGameNoticePort(GameNoticePort* port);
 
     // Shows an alert of `alertType` (AlertType) with `text`; a `returnToStart` of 1 makes dismissing it
     // return to a fresh start screen. Every type but the network error is followed by a refresh of the
@@ -117,8 +120,14 @@ public:
     void onHttpPartnerItemRequest();
     void onHttpGetPartnerStatusRequest();
 
-    // [SECTION] dial (LinkSeverExtras.cpp)
+    // [SECTION] dial and game notice (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemRequest();
+    // Spins the lucky dial: the server takes the cost and draws the prize (sent when 5 diamonds are held).
+    void onHttpDailRequest();
+    // The operator's announcements, from the announcement address; each reply opens a notice panel.
+    // The game scene sends it on entry when today's sign-in reward is claimed, the sign-in award after
+    // its reward, the profile panel on the player's request.
+    void onHttpGameNoticeRequest();
 
     // Root of every API path (from GameConfig at initData).
     std::string apiBaseUrl;
@@ -148,8 +157,12 @@ private:
         AlertAndRefresh,  // the server-error alert, then a refresh of the player record
         AlertOnly,        // the refresh's own refusal: no further refresh
         ReturnToStart,    // login and registration: credentials forgotten, the alert returns to the start
-        CodeNotRead,      // the version check: "code" is not looked at
+        CodeNotRead,      // the version check and the game notice: "code" is not looked at
+        ShortOfDiamonds,  // the dial: kShortOfDiamondsCode reaches the handler, without alert or
+                          // refresh; every other code as AlertAndRefresh
     };
+    // The dial's refusal for too few diamonds, which carries the diamonds the player holds.
+    static constexpr int kShortOfDiamondsCode = 2;
 
     // Whether the handler can do anything with a successful reply that has no "data".
     enum class Data {
@@ -290,10 +303,14 @@ private:
     void onHttpPartnerItemResponse(const ServerReply& reply);
     void onHttpGetPartnerStatusResponse(const ServerReply& reply);
 
-    // [SECTION] dial replies (LinkSeverExtras.cpp)
+    // [SECTION] dial and game notice replies (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemResponse(const ServerReply& reply);
+    void onHttpDailResponse(const ServerReply& reply);
+    // Not the envelope: the whole document is the notice.
+    void onHttpGameNoticeResponse(const ServerReply& reply);
 
     AlertPort* alertPort_ = nullptr;
     // The picture archive is being downloaded or unpacked.
     bool archiveUnderWay_ = false;
+    GameNoticePort* gameNoticePort_ = nullptr;
 };
