@@ -53,6 +53,10 @@ def handbook():
     face = cv.m_rrect((8, 8, 112, 112), 12)
     cv.fill(face, rgrad((255, 250, 232), (246, 228, 186), centre=(0.5, 0.45)))
     cv.fill(cv.m_cut(face, cv.m_rrect((8, 12, 112, 112), 12)), (150, 100, 50), 0.3)
+    # The wood band across the top carries the item's name, which the code writes in light text at y 100.
+    band = cv.m_inter(face, cv.m_rrect((8, 8, 112, 33), 0))
+    cv.fill(band, vgrad((156, 100, 46), (118, 72, 30)))
+    cv.fill(cv.m_inter(face, cv.m_rrect((8, 33, 112, 35), 0)), (90, 54, 20), 0.6)
     _save(cv, "studio/UI/GameHandBook/farm/handBook/board6.png")
     cv = Canvas(120, 120)
     ring = cv.m_cut(cv.m_rrect((1, 1, 119, 119), 18), cv.m_rrect((9, 9, 111, 111), 12))
