@@ -5,10 +5,16 @@
 #include "engine/core/Director.h"
 #include "game/ui/common/GameAlert.h"
 #include "game/ui/common/PanelLayer.h"
+#include "game/ui/dial/GameDailLayer.h"
 #include "game/ui/exchange/RechargeLayer.h"
 #include "game/ui/factory/FactoryLayer.h"
+#include "game/ui/farminfo/MapLayer.h"
+#include "game/ui/farminfo/PlantLayer.h"
+#include "game/ui/handbook/HandbookLayer.h"
+#include "game/ui/profile/UserInfoLayer.h"
 #include "game/ui/shop/ShopLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
+#include "game/ui/weather/Weather.h"
 
 namespace {
 
@@ -24,15 +30,17 @@ constexpr FeaturePanels::Row kRows[] = {
     {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
     {MenuFactory, make<FactoryLayer>, kPanelZOrder},
     {MenuEmail, nullptr, kPanelZOrder},
-    {MenuHandbook, nullptr, kPanelZOrder},
+    {MenuHandbook, make<HandbookLayer>, kPanelZOrder},
     {MenuRecharge, make<RechargeLayer>, kPanelZOrder},
-    {MenuUserInfo, nullptr, kPanelZOrder},
+    {MenuUserInfo, make<UserInfoLayer>, kPanelZOrder},
     {MenuResearch, nullptr, kPanelZOrder},
-    {MenuDial, nullptr, kPanelZOrder},
-    {MenuMap, nullptr, kPanelZOrder},
+    {MenuDial, make<GameDailLayer>, kPanelZOrder},
+    {MenuMap, make<MapLayer>, kPanelZOrder},
     {MenuAme, nullptr, kPanelZOrder},
     {MenuPromotionCode, nullptr, kAlertZOrder},
     {MenuTutorial, nullptr, kPanelZOrder},
+    {MenuWeather, make<Weather>, kPanelZOrder},
+    {MenuPlant, make<PlantLayer>, kPanelZOrder},
 };
 
 const FeaturePanels::Row* rowOf(MenuTypeEnum kind) {
