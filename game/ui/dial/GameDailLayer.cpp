@@ -32,8 +32,9 @@ constexpr const char* kResult = "Panel_get";
 constexpr const char* kAward = "Panel_get/Image_award";
 constexpr const char* kAwardAmount = "Panel_get/Image_award/AtlasLabel_num";
 constexpr const char* kAwardName = "Panel_get/Image_award/itemName";
-constexpr const char* kSpinAgainButton = "Panel_get/Button_dailAgain";
-constexpr const char* kBackButton = "Panel_get/Button_back";
+// Unique in the layout, so the handlers are bound by these names.
+constexpr const char* kSpinAgainButton = "Button_dailAgain";
+constexpr const char* kBackButton = "Button_back";
 
 std::vector<engine::ui::LayoutName> layoutNames() {
     std::vector<engine::ui::LayoutName> names = {
