@@ -57,6 +57,8 @@ constexpr float kDescriptionWidth = 340;
 constexpr const char* kPriceFormat = "出售價格：";
 constexpr const char* kTimeFormat = "所需時間：";
 constexpr const char* kExperienceFormat = "所得經驗：";
+constexpr const char* kIngredientCaption = "材料";
+constexpr engine::Vec2 kIngredientCaptionPosition{270, 100};
 
 engine::Node* centredIn(engine::Node* holder, engine::Ptr<engine::Label> label) {
     if (!holder) return nullptr;
@@ -129,7 +131,7 @@ void HandbookLayer::onExit() {
     ingredientPictures.clear();
     ingredientLabels.clear();
     clearChildren(dataPane);
-    descriptionLabel = priceLabel = timeLabel = experienceLabel = nullptr;
+    descriptionLabel = priceLabel = timeLabel = experienceLabel = ingredientCaption = nullptr;
     itemPicture = nullptr;
     dataPane = nullptr;
     PanelLayer::onExit();
@@ -227,6 +229,9 @@ void HandbookLayer::initDataPanel() {
         dataPane->addChild(label);
         ingredientLabels.push_back(label);
     }
+    ingredientCaption = addPaneLabel(kIngredientFontSize, kIngredientCaptionPosition, {0.5f, 0.5f});
+    ingredientCaption->setString(kIngredientCaption);
+    ingredientCaption->setVisible(false);
     if (!harvest.ids.empty()) selectItem(harvest.ids[static_cast<size_t>(harvest.index)]);
 }
 
@@ -272,6 +277,7 @@ void HandbookLayer::selectItem(int id) {
 }
 
 void HandbookLayer::showIngredients(int count) {
+    ingredientCaption->setVisible(count > 0);
     for (int i = 0; i < kIngredientSlots; ++i) {
         ingredientPictures[static_cast<size_t>(i)]->setVisible(i < count);
         ingredientLabels[static_cast<size_t>(i)]->setVisible(i < count);

@@ -83,6 +83,8 @@ private:
     engine::Ptr<engine::Sprite> itemPicture;
     std::vector<engine::Ptr<engine::Sprite>> ingredientPictures;
     std::vector<engine::Ptr<engine::Label>> ingredientLabels;
+    // "材料" over the ingredient grid, shown with the ingredients.
+    engine::Ptr<engine::Label> ingredientCaption;
     EntryList harvest;
     EntryList factory;
     int mode = kHarvestMode;

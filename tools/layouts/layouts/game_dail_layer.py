@@ -1,4 +1,4 @@
-"""The lucky dial: the wheel of ten prize slots (slot n centred 36 x n degrees clockwise from the
+"""The lucky dial, on a large wood frame: the wheel of ten prize slots (slot n centred 36 x n degrees clockwise from the
 top, its picture turned with its sector so that the slot that stops under the pointer stands
 upright), the pointer above it, the turning light rays behind it, the spin button on its hub, a
 board with the rules at the left, and the result card ("Panel_get", hidden until the wheel stops)
@@ -10,12 +10,13 @@ picture is stretched."""
 
 import math
 
-from styles import DESIGN_SIZE, HEADING, INK, INK_SOFT, LIGHT, UI, button, close_button, digits, frame, holder, \
+from styles import HEADING, INK, LIGHT, UI, button, close_button, digits, frame, holder, \
     image, layout, root, text, title_holder, widget
 
 PATH = "studio/UI/GameDailLayer/GameDailLayer.json"
 
-WHEEL_CENTRE = (640, 292)
+SIZE = (1040, 600)
+WHEEL_CENTRE = (650, 268)  # in the frame
 WHEEL_SIZE = 460
 SLOT_RADIUS = 150
 SLOT_BOX = (100, 100)
@@ -60,7 +61,7 @@ def wheel():
 def rules_board():
     width, height = RULES_SIZE
     lines = [text(None, line, (width / 2, height - 110 - 38 * i), size=22, colour=INK) for i, line in enumerate(RULES)]
-    return frame("Panel_rules", RULES_SIZE, position=(190, 300), style="medium", children=[
+    return frame("Panel_rules", RULES_SIZE, position=(200, 290), style="paper", children=[
         title_holder(None, (width / 2, height - 42), size=(230, 56)),
         text(None, "幸運轉盤", (width / 2, height - 42), size=32, colour=LIGHT),
         *lines,
@@ -69,9 +70,10 @@ def rules_board():
 
 def result_card():
     width, height = RESULT_SIZE
+    centre = SLOT_BOX[0] / 2
     award = fixed_image("Image_award", "picture/award/money.png", (width / 2, 176), SLOT_BOX, scale=1.1, children=[
-        text(None, "×", (4, -4), size=26, colour=INK, anchor=(1, 0.5)),
-        digits("AtlasLabel_num", "0", (8, -4), anchor=(0, 0.5)),
+        text(None, "×", (centre - 2, -6), size=26, colour=INK, anchor=(1, 0.5)),
+        digits("AtlasLabel_num", "0", (centre + 2, -6), anchor=(0, 0.5)),
         text("itemName", "", (SLOT_BOX[0] / 2, -34), size=22, colour=INK),
     ])
     return frame("Panel_get", RESULT_SIZE, position=WHEEL_CENTRE, style="medium", visible=False, touch=True,
@@ -84,9 +86,9 @@ def result_card():
 
 
 def build():
-    return layout(root([
+    return layout(root([frame("Panel_dial", SIZE, children=[
         rules_board(),
         *wheel(),
-        close_button(DESIGN_SIZE, name="Button_close"),
+        close_button(SIZE),
         result_card(),
-    ]))
+    ])]))
