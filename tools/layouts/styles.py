@@ -73,10 +73,10 @@ def frame(name, size, position=CENTRE, style="large", children=None, touch=None,
                   children=children)
 
 
-def holder(name, position, size=(0, 0), children=None, visible=None):
+def holder(name, position, size=(0, 0), children=None, visible=None, scale=None):
     """A container without a background: one that code fills (titles, labels), or a group of widgets
-    shown and hidden together."""
-    return widget("Panel", name, position=position, size=size, visible=visible, children=children)
+    shown and hidden (or scaled) together."""
+    return widget("Panel", name, position=position, size=size, scale=scale, visible=visible, children=children)
 
 
 def title_holder(name, centre, size=(250, 52)):

@@ -15,8 +15,11 @@ from styles import HEADING, INK, LIGHT, UI, button, close_button, digits, frame,
 
 PATH = "studio/UI/GameDailLayer/GameDailLayer.json"
 
-SIZE = (1040, 600)
-WHEEL_CENTRE = (650, 268)  # in the frame
+# Low enough that the HUD's coins and diamonds stay in sight above the frame.
+SIZE = (1040, 540)
+FRAME_CENTRE = (568, 298)
+WHEEL_CENTRE = (650, 250)  # in the frame
+WHEEL_SCALE = 0.9
 WHEEL_SIZE = 460
 SLOT_RADIUS = 150
 SLOT_BOX = (100, 100)
@@ -48,20 +51,21 @@ def amount_digits(position):
 
 
 def wheel():
-    return [
-        image("Image_back", UI + "glow_rays.png", WHEEL_CENTRE),
-        image("Image_dail", UI + "dial_wheel.png", WHEEL_CENTRE, children=[slot(n) for n in range(1, 11)]),
-        image(None, UI + "dial_pointer.png", (WHEEL_CENTRE[0], WHEEL_CENTRE[1] + WHEEL_SIZE / 2 + 35)),
-        widget("Button", "Button_dail", position=WHEEL_CENTRE,
+    """The glow, the wheel, its pointer and the spin button, scaled together about the wheel's centre."""
+    return holder("Panel_wheel", WHEEL_CENTRE, children=[
+        image("Image_back", UI + "glow_rays.png", (0, 0)),
+        image("Image_dail", UI + "dial_wheel.png", (0, 0), children=[slot(n) for n in range(1, 11)]),
+        image(None, UI + "dial_pointer.png", (0, WHEEL_SIZE / 2 + 35)),
+        widget("Button", "Button_dail", position=(0, 0),
                pictures={"normal": UI + "dial_button.png", "pressed": UI + "dial_button_pressed.png",
                          "disabled": UI + "dial_button_disabled.png"}),
-    ]
+    ], scale=WHEEL_SCALE)
 
 
 def rules_board():
     width, height = RULES_SIZE
     lines = [text(None, line, (width / 2, height - 110 - 38 * i), size=22, colour=INK) for i, line in enumerate(RULES)]
-    return frame("Panel_rules", RULES_SIZE, position=(200, 290), style="paper", children=[
+    return frame("Panel_rules", RULES_SIZE, position=(200, SIZE[1] / 2), style="paper", children=[
         title_holder(None, (width / 2, height - 42), size=(230, 56)),
         text(None, "幸運轉盤", (width / 2, height - 42), size=32, colour=LIGHT),
         *lines,
@@ -86,9 +90,9 @@ def result_card():
 
 
 def build():
-    return layout(root([frame("Panel_dial", SIZE, children=[
+    return layout(root([frame("Panel_dial", SIZE, position=FRAME_CENTRE, children=[
         rules_board(),
-        *wheel(),
+        wheel(),
         close_button(SIZE),
         result_card(),
     ])]))
