@@ -79,6 +79,13 @@ def holder(name, position, size=(0, 0), children=None, visible=None, scale=None)
     return widget("Panel", name, position=position, size=size, scale=scale, visible=visible, children=children)
 
 
+def paper_inset(position, size, children=None):
+    """A paper inset on a frame, placed by its lower-left corner: the ground of a panel's content."""
+    picture, border = FRAMES["paper"]
+    return widget("Panel", None, position=position, size=size, backgroundImage=picture,
+                  capInsets=(border, border, border, border), children=children)
+
+
 def title_holder(name, centre, size=(250, 52)):
     """A dark wood plaque centred at `centre` on which code writes a title in light text (the label's
     centre is about half the plaque's size)."""

@@ -4,7 +4,7 @@ one at a time), and on the right the item's name ("nameHolder") over the data pa
 360 x 320), into which the code puts the picture, description, price, time, experience and
 ingredients. The code empties the data pane when the panel closes, so it holds nothing of its own."""
 
-from styles import close_button, frame, holder, layout, root, scroll_view, tab, title_holder, widget, FRAMES
+from styles import close_button, frame, holder, layout, paper_inset, root, scroll_view, tab, title_holder
 
 PATH = "studio/UI/GameHandBook/GameHandBook.json"
 
@@ -18,7 +18,6 @@ DATA_SIZE = (360, 320)
 
 def build():
     width, height = SIZE
-    paper_picture, paper_border = FRAMES["paper"]
     data_x = PAPER_POSITION[0] + (PAPER_SIZE[0] - DATA_SIZE[0]) / 2
     return layout(root([frame("Panel_handBook", SIZE, children=[
         title_holder("titleHolder", (width / 2, height - 34)),
@@ -26,8 +25,7 @@ def build():
         tab("CheckBox_factory", (LIST_POSITION[0] + 230, 456), "product"),
         scroll_view("ScrollView_cropOutome", LIST_POSITION, LIST_SIZE),
         scroll_view("ScrollView_factoryOutCome", LIST_POSITION, LIST_SIZE, visible=False),
-        widget("Panel", None, position=PAPER_POSITION, size=PAPER_SIZE, backgroundImage=paper_picture,
-               capInsets=(paper_border,) * 4),
+        paper_inset(PAPER_POSITION, PAPER_SIZE),
         holder("nameHolder", (data_x, PAPER_POSITION[1] + PAPER_SIZE[1] - 50), (DATA_SIZE[0], 44)),
         holder("dataHolder", (data_x, PAPER_POSITION[1] + 6), DATA_SIZE),
         close_button(SIZE),

@@ -2,7 +2,7 @@
 (the background, the seventeen buildings and the fifteen fields), with name tags on the places a
 player goes to and a line on how to move around the farm."""
 
-from styles import FRAMES, INK, LIGHT, UI, close_button, frame, image, layout, root, text, title_banner, widget
+from styles import INK, LIGHT, UI, close_button, frame, image, layout, paper_inset, root, text, title_banner, widget
 from .farm_scene import BUILDINGS, FARM, FIELD_COLUMNS, FIELD_ROWS, MAP_SIZE
 
 PATH = "studio/UI/GameMap/GameMap.json"
@@ -42,12 +42,10 @@ def minimap():
 
 def build():
     width, height = SIZE
-    paper, border = FRAMES["paper"]
     map_width, map_height = scaled(MAP_SIZE)
     return layout(root([frame("Panel_gameMap", SIZE, children=[
         title_banner("農場地圖", (width / 2, height - 5)),
-        widget("Panel", None, position=(MAP_POSITION[0] - 8, MAP_POSITION[1] - 8), size=(map_width + 16, map_height + 16),
-               backgroundImage=paper, capInsets=(border,) * 4),
+        paper_inset((MAP_POSITION[0] - 8, MAP_POSITION[1] - 8), (map_width + 16, map_height + 16)),
         minimap(),
         text(None, "在農場上拖動畫面就能走到各處，點擊建築物即可進入。", (width / 2, 40), size=22, colour=INK),
         close_button(SIZE),

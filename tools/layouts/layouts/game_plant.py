@@ -1,8 +1,7 @@
 """The plant panel: how a crop grows, as four pictures from seed to ripe crop with arrows between
 them, two lines on planting, harvesting and pests, and the button to the greenhouse."""
 
-from styles import HEADING, INK, UI, button, close_button, frame, image, layout, root, text, title_banner, widget, \
-    FRAMES
+from styles import HEADING, INK, UI, button, close_button, frame, image, layout, paper_inset, root, text, title_banner
 
 PATH = "studio/UI/GamePlant/GamePlant.json"
 
@@ -28,11 +27,9 @@ def stages():
 
 def build():
     width, height = SIZE
-    paper, border = FRAMES["paper"]
     return layout(root([frame("Panel_plant", SIZE, children=[
         title_banner("作物生長", (width / 2, height - 5)),
-        widget("Panel", None, position=(40, 150), size=(width - 80, 230), backgroundImage=paper,
-               capInsets=(border,) * 4),
+        paper_inset((40, 150), (width - 80, 230)),
         *stages(),
         text(None, "點擊空地選擇種子和肥料，種下後作物會隨時間長大；", (width / 2, 118), size=22, colour=INK),
         text(None, "成熟後點擊作物就能收成，長了害蟲要記得除蟲。", (width / 2, 88), size=22, colour=INK),
