@@ -53,6 +53,16 @@ void playClose() { MusicManage::getInstance()->playEffect(kEffectClose); }
 
 int percentOf(float volume) { return static_cast<int>(std::lround(volume * 100)); }
 
+// The slider's whole percent as a volume.
+float volumeOf(const engine::ui::Slider& slider) { return static_cast<float>(slider.getPercent()) / 100.0f; }
+
+const UserInfoLayer::SoundSwitch kMusicSwitch{&LocationGameData::getMusic, &MusicManage::pauseMusic,
+                                              &MusicManage::replayMusic, kMusicImage, UserInfoLayer::kMusicOnPicture,
+                                              UserInfoLayer::kMusicOffPicture};
+const UserInfoLayer::SoundSwitch kEffectSwitch{&LocationGameData::getEffect, &MusicManage::pauseEffect,
+                                               &MusicManage::replayEffect, kEffectImage, UserInfoLayer::kEffectOnPicture,
+                                               UserInfoLayer::kEffectOffPicture};
+
 }  // namespace
 
 engine::Ptr<UserInfoLayer> UserInfoLayer::create() {
@@ -75,8 +85,8 @@ void UserInfoLayer::onEnter() {
     bind(kMusicButton, &UserInfoLayer::musicClick);
     bind(kEffectButton, &UserInfoLayer::effectClick);
     LocationGameData* settings = LocationGameData::getInstance();
-    showSwitch(kMusicImage, settings->getMusic(), kMusicOnPicture, kMusicOffPicture);
-    showSwitch(kEffectImage, settings->getEffect(), kEffectOnPicture, kEffectOffPicture);
+    showSwitch(kMusicSwitch, settings->getMusic());
+    showSwitch(kEffectSwitch, settings->getEffect());
     for (const char* hidden : {kAvatarButton, kSecondNoticeButton})
         if (engine::Node* button = kLayout.findNode(tree, hidden)) button->setVisible(false);
     bind(kNoticeButton, &UserInfoLayer::notice);
@@ -96,34 +106,31 @@ void UserInfoLayer::onEnter() {
     bind(kModifyButton, &UserInfoLayer::changeNameClick);
 }
 
-void UserInfoLayer::showSwitch(const char* image, bool on, const char* onPicture, const char* offPicture) {
-    if (auto* view = kLayout.find<engine::ui::ImageView>(getTree(), image)) view->loadTexture(on ? onPicture : offPicture);
+void UserInfoLayer::showSwitch(const SoundSwitch& sound, bool on) {
+    if (auto* view = kLayout.find<engine::ui::ImageView>(getTree(), sound.image))
+        view->loadTexture(on ? sound.onPicture : sound.offPicture);
+}
+
+void UserInfoLayer::flip(const SoundSwitch& sound) {
+    bool on = (LocationGameData::getInstance()->*sound.stored)();
+    (MusicManage::getInstance()->*(on ? sound.switchOff : sound.switchOn))();
+    showSwitch(sound, !on);
 }
 
 void UserInfoLayer::musicClick(engine::ui::Widget*, TouchEventType event) {
-    if (!ended(event)) return;
-    bool on = LocationGameData::getInstance()->getMusic();
-    if (on) MusicManage::getInstance()->pauseMusic();
-    else MusicManage::getInstance()->replayMusic();
-    showSwitch(kMusicImage, !on, kMusicOnPicture, kMusicOffPicture);
+    if (ended(event)) flip(kMusicSwitch);
 }
 
 void UserInfoLayer::effectClick(engine::ui::Widget*, TouchEventType event) {
-    if (!ended(event)) return;
-    bool on = LocationGameData::getInstance()->getEffect();
-    if (on) MusicManage::getInstance()->pauseEffect();
-    else MusicManage::getInstance()->replayEffect();
-    showSwitch(kEffectImage, !on, kEffectOnPicture, kEffectOffPicture);
+    if (ended(event)) flip(kEffectSwitch);
 }
 
 void UserInfoLayer::musicVolumeChange(engine::ui::Slider* sender, engine::ui::SliderEventType event) {
-    if (event != engine::ui::SliderEventType::PercentChanged) return;
-    MusicManage::getInstance()->setMusicVolume(static_cast<float>(sender->getPercent()) / 100.0f);
+    if (event == engine::ui::SliderEventType::PercentChanged) MusicManage::getInstance()->setMusicVolume(volumeOf(*sender));
 }
 
 void UserInfoLayer::effectVolumeChange(engine::ui::Slider* sender, engine::ui::SliderEventType event) {
-    if (event != engine::ui::SliderEventType::PercentChanged) return;
-    MusicManage::getInstance()->setEffectVolume(static_cast<float>(sender->getPercent()) / 100.0f);
+    if (event == engine::ui::SliderEventType::PercentChanged) MusicManage::getInstance()->setEffectVolume(volumeOf(*sender));
 }
 
 void UserInfoLayer::changeNameClick(engine::ui::Widget*, TouchEventType event) {

@@ -6,12 +6,25 @@
 #include "engine/ui/Slider.h"
 #include "game/ui/common/PanelLayer.h"
 
+class LocationGameData;
+
 class UserInfoLayer : public PanelLayer {
 public:
     static constexpr const char* kMusicOnPicture = "picture/musicFlag/yinyueON.png";
     static constexpr const char* kMusicOffPicture = "picture/musicFlag/yinyueOFF.png";
     static constexpr const char* kEffectOnPicture = "picture/musicFlag/yinxiaoON.png";
     static constexpr const char* kEffectOffPicture = "picture/musicFlag/yinxiaoOFF.png";
+
+    // A sound switch: the setting it shows, the two ways of the audio it flips, its picture and the
+    // picture's two faces.
+    struct SoundSwitch {
+        bool (LocationGameData::*stored)() const;
+        void (MusicManage::*switchOff)();
+        void (MusicManage::*switchOn)();
+        const char* image;
+        const char* onPicture;
+        const char* offPicture;
+    };
 
     static engine::Ptr<UserInfoLayer> create();
     const char* className() const override { return "UserInfoLayer"; }
@@ -36,5 +49,6 @@ public:
 
 private:
     UserInfoLayer();
-    void showSwitch(const char* image, bool on, const char* onPicture, const char* offPicture);
+    void showSwitch(const SoundSwitch& sound, bool on);
+    void flip(const SoundSwitch& sound);
 };
