@@ -133,7 +133,7 @@ TEST_F(GameNoticeTest, WithoutAnnouncementsTheNoticeHasItsTitleAlone) {
     }
 }
 
-TEST_F(GameNoticeTest, AFailedTransferAlertsAndABodyThatIsNoJsonOpensNothing) {
+TEST_F(GameNoticeTest, AFailedTransferOrABodyThatIsNoJsonAlertsAndOpensNothing) {
     link().onHttpGameNoticeRequest();
     failTransfer(0);
     EXPECT_EQ(alertTexts(), Strings{"網絡錯誤"});
@@ -142,7 +142,7 @@ TEST_F(GameNoticeTest, AFailedTransferAlertsAndABodyThatIsNoJsonOpensNothing) {
 
     scene->removeAllChildren();
     EXPECT_EQ(noticeFor("<html>503</html>"), nullptr);
-    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(alertTexts(), Strings{"網絡錯誤"}) << "an unreadable body is a failed exchange";
 }
 
 TEST_F(GameNoticeTest, EachReplyOpensItsOwnNoticeAndClosingOneLeavesTheOther) {
