@@ -1,7 +1,7 @@
-"""Cold wave: a frosty tint, icy clouds along the top, snowflakes tumbling down and gusts of wind
+"""Cold wave: icy clouds along the top, snowflakes tumbling down and gusts of wind
 blowing across the screen. Placed at the screen's centre."""
 
-from armature import HALF, bone, cycle, document, scatter, screen_tint, swing
+from armature import HALF, bone, cycle, document, scatter, swing
 
 PATH = "studio/Animation/hanliu/NewAnimation.ExportJson"
 FOLDER = "studio/Animation/hanliu/"
@@ -19,7 +19,7 @@ CLOUDS = [(-430, 285), (-60, 300), (330, 280)]
 
 
 def build():
-    bones, tracks = [screen_tint("tint", FOLDER + "tint.png")], []
+    bones, tracks = [], []
     for i, (x, y, phase) in enumerate(scatter(MOVEMENT, FLAKES, (-600, 700), (HALF[1] + 10, HALF[1] + 60))):
         name = f"flake_{i + 1}"
         bones.append(bone(name, FOLDER + "snowflake.png", (x, y), scale=0.5 + 0.5 * ((i * 7) % 10) / 9))

@@ -1,7 +1,7 @@
-"""Heat: a warm tint over the screen, a blazing sun at the upper right that swells and shrinks, and
+"""Heat: a blazing sun at the upper right that swells and shrinks, and
 heat haze rising from the ground and fading. Placed at the screen's centre."""
 
-from armature import bone, cycle, document, scatter, screen_tint, swing
+from armature import bone, cycle, document, scatter, swing
 
 PATH = "studio/Animation/gaowen/NewAnimation.ExportJson"
 FOLDER = "studio/Animation/gaowen/"
@@ -16,7 +16,7 @@ SUN = (390, 150)
 
 
 def build():
-    bones = [screen_tint("tint", FOLDER + "tint.png"), bone("sun", FOLDER + "sun.png", SUN, z=1)]
+    bones = [bone("sun", FOLDER + "sun.png", SUN, z=1)]
     tracks = [("sun", swing({"scale": 1.0}, {"scale": 1.1}, 2.4, DURATION))]
     for i, (x, y, phase) in enumerate(scatter(MOVEMENT, HAZE, (-520, 520), (-270, -40))):
         name = f"haze_{i + 1}"

@@ -22,7 +22,7 @@ def build():
     tracks = [("flash", [{"time": t, "opacity": round(v * 0.6)} for t, v in STRIKE])]
     for i, (x, y, phase) in enumerate(scatter(MOVEMENT, STREAKS, (-560, 760), (HALF[1] + 10, HALF[1] + 80))):
         name = f"streak_{i + 1}"
-        bones.append(bone(name, FOLDER + "rainstreak.png", (x, y), rotation=13, opacity=210))
+        bones.append(bone(name, FOLDER + "rainstreak.png", (x, y), opacity=210))
         tracks.append((name, cycle(falling(STREAK_FALL), STREAK_PERIOD, phase, DURATION)))
     bones.append(bone("bolt", FOLDER + "lightning.png", BOLT, z=1))
     tracks.append(("bolt", [{"time": t, "opacity": v} for t, v in STRIKE]))

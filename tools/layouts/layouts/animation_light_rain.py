@@ -19,7 +19,7 @@ def build():
     bones, tracks = [], []
     for i, (x, y, phase) in enumerate(scatter(MOVEMENT, DROPS, (-600, 640), (HALF[1] + 10, HALF[1] + 60))):
         name = f"drop_{i + 1}"
-        bones.append(bone(name, FOLDER + "raindrop.png", (x, y), rotation=5, opacity=200))
+        bones.append(bone(name, FOLDER + "raindrop.png", (x, y), opacity=200))
         tracks.append((name, cycle(falling(DROP_FALL), DROP_PERIOD, phase, DURATION)))
     for i, (x, y, scale) in enumerate(CLOUDS):
         name = f"cloud_{i + 1}"
