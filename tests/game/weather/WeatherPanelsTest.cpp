@@ -1,67 +1,65 @@
-// The weather panel and its notes over the HUD: they open from the seam above the HUD's layer, keep
-// its buttons from being touched, and close silently.
+// The weather panel and its notes over the HUD: the HUD's 天氣 button opens them above itself, they keep
+// the HUD's buttons from being touched, close silently, and hand the HUD back.
 #include <gtest/gtest.h>
 
-#include "fixtures/ShellFixture.h"
-#include "engine/core/Scene.h"
-#include "game/ui/common/FeaturePanels.h"
+#include "fixtures/TradeFixture.h"
+#include "game/ui/farminfo/PlantLayer.h"
+#include "game/ui/hud/GameMenuLayer.h"
+#include "game/ui/shop/ShopLayer.h"
 #include "game/ui/weather/Weather.h"
 #include "game/ui/weather/WeatherDetailLayer.h"
 
 namespace {
 
-// The HUD's layer, over the farm and under the panels.
-constexpr int kHudZOrder = 5;
-
-class WeatherPanelsTest : public ShellTest {
+class WeatherPanelsTest : public TradeTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        hud = engine::Layer::create();
-        scene->addChild(hud, kHudZOrder);
-        engine::ui::Button* button = addCountingButton({568, 320}, hudTaps);
-        engine::Ptr<engine::Node> kept(button);
-        button->removeFromParent();
-        hud->addChild(kept);
+        TradeTest::SetUp();
+        filePlayerWith(100, 10);
+        engine::Ptr<GameMenuLayer> layer = GameMenuLayer::create();
+        scene->addChild(layer, kHudZOrder);
+        hud = layer.get();
     }
 
-    template <class Panel>
-    std::vector<Panel*> open() const {
-        std::vector<Panel*> found;
-        for (engine::Node* child : runningScene()->sortedChildren())
-            if (auto* panel = dynamic_cast<Panel*>(child)) found.push_back(panel);
-        return found;
-    }
-
-    engine::Ptr<engine::Layer> hud;
-    int hudTaps = 0;
+    static constexpr int kHudZOrder = 5;
+    GameMenuLayer* hud = nullptr;
 };
 
 }  // namespace
 
 TEST_F(WeatherPanelsTest, TheWeatherPanelAndItsNotesStandOverTheHudAndCloseSilently) {
-    auto* weather = dynamic_cast<Weather*>(FeaturePanels::open(MenuWeather));
-    ASSERT_NE(weather, nullptr);
-    ASSERT_NE(weather->getTree(), nullptr);
-    EXPECT_GT(weather->getLocalZOrder(), kHudZOrder);
-    tapAt({568, 320});
-    EXPECT_EQ(hudTaps, 0) << "the HUD under the panel is not touched";
+    pressNamed("Button_tianqi");
+    frames(30);
+    ASSERT_EQ(onScene<Weather>().size(), 1u);
+    Weather* weather = onScene<Weather>()[0];
+    EXPECT_GT(weather->getLocalZOrder(), hud->getLocalZOrder());
+    pressNamed("Button_shangdian");
+    EXPECT_TRUE(onScene<ShopLayer>().empty()) << "the HUD under the panel is not touched";
 
-    tap(*engine::ui::Widget::seekByName(weather->getTree(), "Button_weatherDetail"));
-    ASSERT_EQ(open<WeatherDetailLayer>().size(), 1u);
-    WeatherDetailLayer* notes = open<WeatherDetailLayer>()[0];
+    tapNamed("Button_weatherDetail");
+    frames(30);
+    ASSERT_EQ(onScene<WeatherDetailLayer>().size(), 1u);
+    WeatherDetailLayer* notes = onScene<WeatherDetailLayer>()[0];
     EXPECT_EQ(notes->getLocalZOrder(), weather->getLocalZOrder());
 
     int effects = audio().effectsPlayed;
     tap(*engine::ui::Widget::seekByName(notes->getTree(), "Button_close"));
     frames(2);
-    EXPECT_TRUE(open<WeatherDetailLayer>().empty());
-    EXPECT_EQ(open<Weather>().size(), 1u);
+    EXPECT_TRUE(onScene<WeatherDetailLayer>().empty());
+    EXPECT_EQ(onScene<Weather>().size(), 1u);
     tap(*engine::ui::Widget::seekByName(weather->getTree(), "Button_close"));
     frames(2);
-    EXPECT_TRUE(open<Weather>().empty());
+    EXPECT_TRUE(onScene<Weather>().empty());
     EXPECT_EQ(audio().effectsPlayed, effects);
 
-    tapAt({568, 320});
-    EXPECT_EQ(hudTaps, 1);
+    pressNamed("Button_shangdian");
+    EXPECT_EQ(onScene<ShopLayer>().size(), 1u) << "the HUD answers again";
+}
+
+TEST_F(WeatherPanelsTest, ThePlantButtonOpensThePlantPanelWithTheOpeningClick) {
+    int effects = audio().effectsPlayed;
+    pressNamed("Button_zhiwu");
+    EXPECT_EQ(onScene<PlantLayer>().size(), 1u);
+    EXPECT_EQ(audio().effectsPlayed, effects + 1);
+    EXPECT_EQ(audio().lastEffect, "music/1.wav");
 }
