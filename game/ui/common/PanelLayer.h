@@ -78,6 +78,14 @@ protected:
     void bindCheckBox(engine::ui::CheckBox* box, engine::ui::CheckBox::EventListener handler);
     // Finds a slider of the tree by name and sets its handler until the panel leaves.
     engine::ui::Slider* bindSlider(const std::string& name, engine::ui::Slider::EventListener handler);
+    template <class Panel>
+    engine::ui::Slider* bindSlider(const std::string& name,
+                                   void (Panel::*handler)(engine::ui::Slider*, engine::ui::SliderEventType)) {
+        Panel* panel = static_cast<Panel*>(this);
+        return bindSlider(name, [panel, handler](engine::ui::Slider* sender, engine::ui::SliderEventType event) {
+            (panel->*handler)(sender, event);
+        });
+    }
     // The file name the layout's actions are stored under ("GameShop.json").
     const std::string& actionFileName() const { return actionFileName_; }
     // A close was asked for: later close requests are ignored.

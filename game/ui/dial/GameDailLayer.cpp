@@ -80,9 +80,9 @@ void GameDailLayer::onEnter() {
     Global::getInstance()->dailLayer = this;
     if (!getTree()) return;
     initDrawingData();
-    bindTouch(kSpinButton, [this](engine::ui::Widget* sender, TouchEventType event) { start(sender, event); });
-    bindTouch(kBackButton, [this](engine::ui::Widget* sender, TouchEventType event) { back(sender, event); });
-    bindTouch(kSpinAgainButton, [this](engine::ui::Widget* sender, TouchEventType event) { resume(sender, event); });
+    bindTouch(kSpinButton, &GameDailLayer::start);
+    bindTouch(kBackButton, &GameDailLayer::back);
+    bindTouch(kSpinAgainButton, &GameDailLayer::resume);
     showIdle();
 }
 

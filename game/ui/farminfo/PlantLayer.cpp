@@ -21,8 +21,7 @@ PlantLayer::PlantLayer() : PanelLayer(MenuPlant, PanelOptions{.closeEffect = kEf
 
 void PlantLayer::onEnter() {
     PanelLayer::onEnter();
-    bindTouch(kGreenHouseButton,
-              [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { greenHouse(sender, event); });
+    bindTouch(kGreenHouseButton, &PlantLayer::greenHouse);
 }
 
 void PlantLayer::greenHouse(engine::ui::Widget*, engine::ui::TouchEventType event) {

@@ -102,11 +102,9 @@ void HandbookLayer::onEnter() {
     nameLabel->setColor(kBlack);
     centredIn(kLayout.findNode(tree, kNameHolder), nameLabel);
 
-    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, TouchEventType event) { closeTouch(sender, event); });
-    auto* harvestTab = kLayout.find<engine::ui::CheckBox>(tree, kHarvestTab);
-    auto* factoryTab = kLayout.find<engine::ui::CheckBox>(tree, kFactoryTab);
-    bindCheckBox(harvestTab, [this](engine::ui::CheckBox* s, CheckBoxEventType e) { selectOutComePanel(s, e); });
-    bindCheckBox(factoryTab, [this](engine::ui::CheckBox* s, CheckBoxEventType e) { selectFactoryPanel(s, e); });
+    bindTouch(kCloseButton, &HandbookLayer::closeTouch);
+    engine::ui::CheckBox* harvestTab = bindSelect(kHarvestTab, &HandbookLayer::selectOutComePanel);
+    engine::ui::CheckBox* factoryTab = bindSelect(kFactoryTab, &HandbookLayer::selectFactoryPanel);
     if (harvestTab) harvestTab->setSelected(true);
     if (factoryTab) factoryTab->setSelected(false);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-using engine::ui::TouchEventType;
 
 constexpr const char* kNoticePanel = "NoticePanel";
 constexpr const char* kNoticeCloseButton = "ButtonClose";
@@ -63,7 +62,7 @@ void GameNotice::onEnter() {
     engine::Node* tree = getTree();
     if (!tree) return;
     noticePanel = kLayout.findNode(tree, kNoticePanel);
-    bindTouch(kNoticeCloseButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
+    bindTouch(kNoticeCloseButton, &PanelLayer::close);
     if (engine::Node* holder = kLayout.findNode(tree, kTitleHolder); holder && !titleLabel) {
         titleLabel = engine::Label::createWithTTF(kTitleText, kFont, kTitleFontSize);
         titleLabel->setPosition(kTitlePosition);

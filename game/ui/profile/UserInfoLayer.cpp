@@ -75,35 +75,26 @@ void UserInfoLayer::onEnter() {
     PanelLayer::onEnter();
     engine::Node* tree = getTree();
     if (!tree) return;
-    auto bind = [this](const char* name, void (UserInfoLayer::*handler)(engine::ui::Widget*, TouchEventType)) {
-        return bindTouch(name, [this, handler](engine::ui::Widget* sender, TouchEventType event) {
-            (this->*handler)(sender, event);
-        });
-    };
-    if (engine::Node* button = bind(kSwitchUserButton, &UserInfoLayer::switchUser)) button->setVisible(false);
-    bind(kCommunityButton, &UserInfoLayer::externalButtonLink);
-    bind(kMusicButton, &UserInfoLayer::musicClick);
-    bind(kEffectButton, &UserInfoLayer::effectClick);
+    if (engine::Node* button = bindTouch(kSwitchUserButton, &UserInfoLayer::switchUser)) button->setVisible(false);
+    bindTouch(kCommunityButton, &UserInfoLayer::externalButtonLink);
+    bindTouch(kMusicButton, &UserInfoLayer::musicClick);
+    bindTouch(kEffectButton, &UserInfoLayer::effectClick);
     LocationGameData* settings = LocationGameData::getInstance();
     showSwitch(kMusicSwitch, settings->getMusic());
     showSwitch(kEffectSwitch, settings->getEffect());
     for (const char* hidden : {kAvatarButton, kSecondNoticeButton})
         if (engine::Node* button = kLayout.findNode(tree, hidden)) button->setVisible(false);
-    bind(kNoticeButton, &UserInfoLayer::notice);
-    bind(kTutorialButton, &UserInfoLayer::tutorial);
+    bindTouch(kNoticeButton, &UserInfoLayer::notice);
+    bindTouch(kTutorialButton, &UserInfoLayer::tutorial);
 
-    if (engine::ui::Slider* music = bindSlider(kMusicSlider, [this](engine::ui::Slider* sender, engine::ui::SliderEventType event) {
-            musicVolumeChange(sender, event);
-        }))
+    if (engine::ui::Slider* music = bindSlider(kMusicSlider, &UserInfoLayer::musicVolumeChange))
         music->setPercent(percentOf(settings->getMusicVolume()));
-    if (engine::ui::Slider* effect = bindSlider(kEffectSlider, [this](engine::ui::Slider* sender, engine::ui::SliderEventType event) {
-            effectVolumeChange(sender, event);
-        }))
+    if (engine::ui::Slider* effect = bindSlider(kEffectSlider, &UserInfoLayer::effectVolumeChange))
         effect->setPercent(percentOf(settings->getEffectVolume()));
 
     std::shared_ptr<UserData> player = GameDataManage::getInstance()->getUserDynamicData();
     if (auto* name = kLayout.find<engine::ui::TextField>(tree, kNameField)) name->setString(player ? player->nickname : "");
-    bind(kModifyButton, &UserInfoLayer::changeNameClick);
+    bindTouch(kModifyButton, &UserInfoLayer::changeNameClick);
 }
 
 void UserInfoLayer::showSwitch(const SoundSwitch& sound, bool on) {

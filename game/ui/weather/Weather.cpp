@@ -21,7 +21,7 @@ Weather::Weather() : PanelLayer(MenuWeather, PanelOptions{.closeEffect = 0}) {}
 
 void Weather::onEnter() {
     PanelLayer::onEnter();
-    bindTouch(kDetailButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { detail(sender, event); });
+    bindTouch(kDetailButton, &Weather::detail);
 }
 
 void Weather::detail(engine::ui::Widget*, engine::ui::TouchEventType event) {

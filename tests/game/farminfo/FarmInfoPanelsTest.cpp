@@ -50,7 +50,9 @@ TEST_F(FarmInfoPanelsTest, EachPanelClosesOnItsOwnTouchWithItsOwnSound) {
         frames(2);
         EXPECT_FALSE(onScene(*scene, panel.get())) << "after the release";
         EXPECT_EQ(audio().effectsPlayed, effects + c.effects);
-        if (c.effects) EXPECT_EQ(audio().lastEffect, c.effect);
+        if (c.effects) {
+            EXPECT_EQ(audio().lastEffect, c.effect);
+        }
     }
 }
 
