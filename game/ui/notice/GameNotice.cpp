@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr const char* kNoticePanel = "NoticePanel";
 constexpr const char* kNoticeCloseButton = "ButtonClose";
 constexpr const char* kTitleHolder = "titleHolder";
