@@ -15,17 +15,19 @@
 #include "game/ui/common/MenuTypeEnum.h"
 
 inline constexpr int kPanelZOrder = 10;
+inline constexpr uint8_t kPanelDimOpacity = 70;
 
 struct PanelOptions {
-    // A black layer at kDimOpacity under the tree.
+    // A black layer at `dimOpacity` under the tree.
     bool dimmed = true;
+    uint8_t dimOpacity = kPanelDimOpacity;
     // Plays the "open" action of the layout on entry.
     bool playsOpen = true;
 };
 
 class PanelLayer : public LayerBase {
 public:
-    static constexpr uint8_t kDimOpacity = 70;
+    static constexpr uint8_t kDimOpacity = kPanelDimOpacity;
     static constexpr const char* kCloseButton = "Button_close";
 
     const char* className() const override { return "PanelLayer"; }
@@ -46,7 +48,8 @@ public:
 protected:
     explicit PanelLayer(MenuTypeEnum kind, PanelOptions options = {});
 
-    // Finds a widget of the tree by name and sets its touch handler until the panel leaves.
+    // Finds a widget of the tree by name (or scoped name, "Panel_prompt/Button_close") and sets its touch
+    // handler until the panel leaves.
     engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
     // Finds a check box of the tree by name and sets its selection handler until the panel leaves.
     engine::ui::CheckBox* bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler);
