@@ -7,6 +7,10 @@
 #include "game/ui/common/PanelLayer.h"
 #include "game/ui/exchange/RechargeLayer.h"
 #include "game/ui/factory/FactoryLayer.h"
+#include "game/ui/mail/EmailLayer.h"
+#include "game/ui/partner/AmeLayer.h"
+#include "game/ui/partner/Tutorial.h"
+#include "game/ui/promotion/PromotionCodeLayer.h"
 #include "game/ui/shop/ShopLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
 
@@ -17,22 +21,30 @@ engine::Ptr<engine::Node> make(int) {
     return Panel::create();
 }
 
+// A panel about a partner company (0 for the game's own tutorial).
+template <class Panel>
+engine::Ptr<engine::Node> makeForCompany(int companyId) {
+    engine::Ptr<Panel> panel = Panel::create();
+    if (panel) panel->setCompanyID(companyId);
+    return panel;
+}
+
 // Every panel a building, a HUD button or the farm's start opens.
 constexpr FeaturePanels::Row kRows[] = {
     {MenuShop, make<ShopLayer>, kPanelZOrder},
     {MenuTask, nullptr, kPanelZOrder},
     {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
     {MenuFactory, make<FactoryLayer>, kPanelZOrder},
-    {MenuEmail, nullptr, kPanelZOrder},
+    {MenuEmail, make<EmailLayer>, kPanelZOrder},
     {MenuHandbook, nullptr, kPanelZOrder},
     {MenuRecharge, make<RechargeLayer>, kPanelZOrder},
     {MenuUserInfo, nullptr, kPanelZOrder},
     {MenuResearch, nullptr, kPanelZOrder},
     {MenuDial, nullptr, kPanelZOrder},
     {MenuMap, nullptr, kPanelZOrder},
-    {MenuAme, nullptr, kPanelZOrder},
-    {MenuPromotionCode, nullptr, kAlertZOrder},
-    {MenuTutorial, nullptr, kPanelZOrder},
+    {MenuAme, makeForCompany<AmeLayer>, kPanelZOrder},
+    {MenuPromotionCode, make<PromotionCodeLayer>, kAlertZOrder},
+    {MenuTutorial, makeForCompany<Tutorial>, kPanelZOrder},
 };
 
 const FeaturePanels::Row* rowOf(MenuTypeEnum kind) {
