@@ -12,7 +12,7 @@ SIZE = (780, 520)
 LIST_POSITION = (70, 110)
 LIST_SIZE = (640, 240)  # two rows; the code places one row at the top and the empty text in the middle
 TAB_PICTURES = "studio/UI/AmeLayer/farm/shop/"
-CONFIRM_SIZE = (480, 300)
+CONFIRM_SIZE = (560, 320)
 COUPON_SIZE = (600, 470)
 
 
@@ -29,7 +29,7 @@ def confirmation(name, question):
     width, height = CONFIRM_SIZE
     return dialog(name, CONFIRM_SIZE, [
         title_banner("提示", (width / 2, height - 5)),
-        message_text(question, (width / 2, 165), 380),
+        message_text(question, (width / 2, 175), 460),
         close_button(CONFIRM_SIZE),
         button("Button_cancel", "取消", (width / 2 - 100, 55), colour="orange", size="small"),
         button("Button_sure", "確定", (width / 2 + 100, 55), size="small"),
@@ -67,6 +67,6 @@ def build():
             button("Button_delete", "刪除", (width - 110, 60), colour="red", size="small"),
         ]),
         confirmation("Panel_confirm_delete", "確定要刪除勾選的郵件嗎？"),
-        confirmation("Panel_confirm_redeem", "確定要使用這張優惠券嗎？\n請在店員面前按下「確定」，使用後就不能再用了。"),
+        confirmation("Panel_confirm_redeem", "確定要使用這張優惠券嗎？\n請在店員面前按「確定」，用過就不能再用。"),
         coupon_view(),
     ]), animated="Panel_email")
