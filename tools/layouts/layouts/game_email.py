@@ -67,6 +67,6 @@ def build():
             button("Button_delete", "刪除", (width - 110, 60), colour="red", size="small"),
         ]),
         confirmation("Panel_confirm_delete", "確定要刪除勾選的郵件嗎？"),
-        confirmation("Panel_confirm_redeem", "確定要使用這張優惠券嗎？\n請在店員面前按「確定」，用過就不能再用。"),
+        confirmation("Panel_confirm_redeem", "確定要使用這張優惠券嗎？\n請在店員面前按「確定」，只能用一次。"),
         coupon_view(),
     ]), animated="Panel_email")
