@@ -5,7 +5,6 @@
 // the coupon's five minutes.
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 
 #include "engine/core/DeviceClock.h"
@@ -18,6 +17,7 @@
 #include "game/data/ServerClock.h"
 #include "game/data/TextureMapper.h"
 #include "game/net/LinkSever.h"
+#include "game/ui/common/LocalTime.h"
 #include "game/ui/common/MusicManage.h"
 #include "game/ui/common/UIManage.h"
 #include "game/ui/mail/EmailLayer.h"
@@ -164,9 +164,7 @@ void EmailLayer::updateCouponTimeStamp() {
 }
 
 std::string EmailLayer::getCurrentTimeString() {
-    std::time_t now = static_cast<std::time_t>(engine::DeviceClock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalTime::of(engine::DeviceClock::now());
     couponDeadline = ServerClock::now() + kCouponSeconds;
     char text[96];
     std::snprintf(text, sizeof text, "%d年%d月%d日%d時%d分%d秒", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,

@@ -2,7 +2,6 @@
 #include "game/ui/mail/GameEmailLayer.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +10,7 @@
 #include "game/data/GameDataManage.h"
 #include "game/data/MessageExchangeStaticData.h"
 #include "game/data/TextureMapper.h"
+#include "game/ui/common/LocalTime.h"
 #include "game/ui/common/UIManage.h"
 
 namespace {
@@ -82,9 +82,7 @@ std::string GameEmailLayer::string_trim(const std::string& text, unsigned n) {
 
 std::string GameEmailLayer::setExpireTimeString(int time) {
     if (time == 0) return " ";
-    std::time_t when = time;
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = LocalTime::of(time);
     char text[64];
     std::snprintf(text, sizeof text, "有效日期至%d年%d月%d日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
