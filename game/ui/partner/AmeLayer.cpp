@@ -20,6 +20,7 @@
 #include "game/data/TextureMapper.h"
 #include "game/net/LinkSever.h"
 #include "game/ui/common/MusicManage.h"
+#include "game/ui/common/PanelTitle.h"
 #include "game/ui/common/UIManage.h"
 #include "game/ui/partner/PartnerShop.h"
 #include "game/ui/partner/Tutorial.h"
@@ -62,7 +63,6 @@ const engine::ui::LayoutContract kLayout{UIManage::layoutPathOf(MenuAme),
 constexpr uint8_t kAmeDimOpacity = 30;
 constexpr const char* kFont = "font/wa_hong.TTF";
 constexpr engine::Vec2 kTitlePosition{125, 25};
-constexpr engine::Color3 kTitleColour{247, 249, 189};
 constexpr int kListZOrder = 10;
 
 // An item row: its picture and three one-line texts from x 100, cut with "…" at the row's end.
@@ -198,12 +198,8 @@ void AmeLayer::bindWidgets() {
 // The company's name from its partner file; without a name and a description there is no title.
 void AmeLayer::addTitle() {
     std::optional<PartnerFile> file = PartnerFile::load(companyId);
-    engine::Node* holder = kLayout.findNode(getTree(), kTitleHolder);
-    if (!file || !file->hasDescription() || !holder) return;
-    titleLabel = engine::Label::createWithTTF(file->partner, kFont, 40);
-    titleLabel->setPosition(kTitlePosition);
-    titleLabel->setColor(kTitleColour);
-    holder->addChild(titleLabel);
+    if (file && file->hasDescription())
+        titleLabel = PanelTitle::add(kLayout.findNode(getTree(), kTitleHolder), file->partner, kTitlePosition);
 }
 
 void AmeLayer::showPoints() {
@@ -362,19 +358,21 @@ void AmeLayer::tutorial(engine::ui::Widget*, TouchEventType event) {
     if (event != TouchEventType::Ended) return;
     MusicManage::getInstance()->playEffect(kEffectClose);
     engine::Ptr<Tutorial> pages = Tutorial::create();
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!pages || !scene) return;
+    if (!pages) return;
     pages->setCompanyID(companyId);
-    scene->addChild(pages, kTutorialZOrder);
+    addToRunningScene(pages, kTutorialZOrder);
 }
 
 void AmeLayer::externalButtonLink(engine::ui::Widget*, TouchEventType event) {
     if (event != TouchEventType::Ended) return;
     engine::Ptr<PartnerShop> information = PartnerShop::create();
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!information || !scene) return;
+    if (!information) return;
     information->setShopID(companyId);
-    scene->addChild(information, kPartnerShopZOrder);
+    addToRunningScene(information, kPartnerShopZOrder);
+}
+
+void AmeLayer::addToRunningScene(engine::Ptr<engine::Node> panel, int zOrder) {
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(panel, zOrder);
 }
 
 void AmeLayer::close(engine::ui::Widget*, TouchEventType event) {

@@ -79,6 +79,7 @@ private:
     void showCriterion(const CouponPartnerItemCriteriaStaticData* criterion);
     void markSelectedRow();
     void setText(const char* name, const std::string& text);
+    static void addToRunningScene(engine::Ptr<engine::Node> panel, int zOrder);
 
     int companyId = 1;
     int selectedIndex = 0;

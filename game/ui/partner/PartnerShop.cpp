@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutContract.h"
 #include "game/ui/common/MusicManage.h"
+#include "game/ui/common/PanelTitle.h"
 #include "game/ui/common/UIManage.h"
 
 namespace {
@@ -25,9 +26,7 @@ const engine::ui::LayoutContract kLayout{UIManage::layoutPathOf(MenuPartnerShop)
 
 constexpr const char* kFont = "font/wa_hong.TTF";
 constexpr float kTextSize = 20;
-constexpr float kTitleSize = 40;
 constexpr engine::Vec2 kTitlePosition{125, 25};
-constexpr engine::Color3 kTitleColour{247, 249, 189};
 constexpr float kLineStep = 25;
 constexpr float kLineLift = 10;
 constexpr float kNameLift = 50;
@@ -117,12 +116,7 @@ float PartnerShop::addLocations(engine::ui::ScrollView& view, float y) {
 }
 
 void PartnerShop::addTitle() {
-    engine::Node* holder = kLayout.findNode(getTree(), kTitleHolder);
-    if (!holder) return;
-    titleLabel = engine::Label::createWithTTF(partnerFile->partner, kFont, kTitleSize);
-    titleLabel->setPosition(kTitlePosition);
-    titleLabel->setColor(kTitleColour);
-    holder->addChild(titleLabel);
+    titleLabel = PanelTitle::add(kLayout.findNode(getTree(), kTitleHolder), partnerFile->partner, kTitlePosition);
 }
 
 float PartnerShop::addDescription(engine::ui::ScrollView& view, float y) {

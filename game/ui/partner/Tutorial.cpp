@@ -8,6 +8,7 @@
 #include "game/data/TextureMapper.h"
 #include "game/net/LinkSever.h"
 #include "game/ui/common/MusicManage.h"
+#include "game/ui/common/PanelTitle.h"
 #include "game/ui/common/UIManage.h"
 
 namespace {
@@ -26,10 +27,7 @@ const engine::ui::LayoutContract kLayout{UIManage::layoutPathOf(MenuTutorial),
                                           {kLeftButton, "Button"},
                                           {kPagePicture, "ImageView"}}};
 
-constexpr const char* kTitleFont = "font/wa_hong.TTF";
-constexpr float kTitleFontSize = 40;
 constexpr engine::Vec2 kTitlePosition{150, 20};
-constexpr engine::Color3 kTitleColour{247, 249, 189};
 
 }  // namespace
 
@@ -72,13 +70,8 @@ void Tutorial::onExit() {
 }
 
 void Tutorial::addTitle() {
-    engine::Node* holder = kLayout.findNode(getTree(), kTitleHolder);
-    if (!holder) return;
-    titleLabel = engine::Label::createWithTTF(companyId != kGameTutorial ? kPartnerTitle : kGameTitle, kTitleFont,
-                                              kTitleFontSize);
-    titleLabel->setPosition(kTitlePosition);
-    titleLabel->setColor(kTitleColour);
-    holder->addChild(titleLabel);
+    titleLabel = PanelTitle::add(kLayout.findNode(getTree(), kTitleHolder),
+                                 companyId != kGameTutorial ? kPartnerTitle : kGameTitle, kTitlePosition);
 }
 
 void Tutorial::rightButton(engine::ui::Widget*, TouchEventType event) {

@@ -73,7 +73,9 @@ TEST(PartnerFileTest, APartnerFileIsReadMemberByMemberAndADamagedOneReadsAsNothi
         SCOPED_TRACE(c.row);
         auto parsed = PartnerFile::parse(c.text);
         ASSERT_EQ(parsed.has_value(), c.read);
-        if (parsed) EXPECT_EQ(parsed->hasDescription(), c.described);
+        if (parsed) {
+            EXPECT_EQ(parsed->hasDescription(), c.described);
+        }
     }
     auto odd = PartnerFile::parse(cases[5].text);
     ASSERT_EQ(odd->locations.size(), 1u);

@@ -79,7 +79,9 @@ TEST_F(TutorialTest, ANewPlayerClosingTheGameTutorialClaimsTheWelcomeCodeOnce) {
         frames(1);
         EXPECT_EQ(pages->getParent(), nullptr);
         EXPECT_EQ(pathsSince(before), c.sent);
-        if (!c.sent.empty()) EXPECT_EQ(bodyOf(before), "user_id=7&sess_key=s3ss10n&code=ZKTRQB7&pky=QWZKPLVBNXJYTCD");
+        if (!c.sent.empty()) {
+            EXPECT_EQ(bodyOf(before), "user_id=7&sess_key=s3ss10n&code=ZKTRQB7&pky=QWZKPLVBNXJYTCD");
+        }
     }
     EXPECT_FALSE(player->isNewPlayer);
 }
