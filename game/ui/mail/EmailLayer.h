@@ -85,7 +85,6 @@ public:
     bool isReloading() const { return reloading; }
     int getRemainingSeconds() const { return remainingSeconds; }
     int getCouponDeadline() const { return couponDeadline; }
-    const std::shared_ptr<MessageExchangeStaticData>& getSelectedMessage() const { return selectedMessage; }
     // The row of a message, or null.
     GameEmailLayer* rowOf(int messageId) const;
 

@@ -20,7 +20,6 @@ public:
     const char* className() const override { return "GameEmailLayer"; }
 
     void setMessageExchangeData(std::shared_ptr<MessageExchangeStaticData> record) { message = std::move(record); }
-    const std::shared_ptr<MessageExchangeStaticData>& getMessage() const { return message; }
 
     // Takes its own row tree the first time it enters, then shows the message.
     void onEnter() override;
