@@ -35,7 +35,7 @@ void FriendLayer::onEnter() {
     initFriendForePanel();
     currentTab = 1;
     selectTab(1, CheckBoxEventType::Selected);
-    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, engine::ui::TouchEventType event) { close(sender, event); });
+    bindTouch(kCloseButton, &FriendLayer::close);
 }
 
 void FriendLayer::initFriendOnePanel() { bindTab(1, &FriendLayer::friendOnePaneSelect); }

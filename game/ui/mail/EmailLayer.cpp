@@ -85,11 +85,10 @@ void EmailLayer::onEnter() {
     remainingSeconds = kCouponSeconds;
     bindDialogs();
     bindTabs();
-    bindTouch(kDeleteButton,
-              [this](engine::ui::Widget* sender, TouchEventType event) { deleteMultipleEmail(sender, event); });
+    bindTouch(kDeleteButton, &EmailLayer::deleteMultipleEmail);
     showNode(kLayout.findNode(getTree(), kDeleteButton), true);
     showNode(kLayout.findNode(getTree(), kWriteButton), false);
-    bindTouch(kList, [this](engine::ui::Widget* sender, TouchEventType event) { scrollViewDidTouch(sender, event); });
+    bindTouch(kList, &EmailLayer::scrollViewDidTouch);
     askForList();
     deleting = false;
     observeNotification(kEmailChangedNotify, [this] { reloadEmail(); });
@@ -106,30 +105,18 @@ void EmailLayer::onExit() {
 void EmailLayer::bindDialogs() {
     const std::pair<const char*, int> deleteButtons[] = {
         {kDeleteClose, DeleteClose}, {kDeleteCancel, DeleteCancel}, {kDeleteSure, DeleteSure}};
-    for (auto [name, tag] : deleteButtons) {
-        auto handler = [this](engine::ui::Widget* sender, TouchEventType event) { deletePanelController(sender, event); };
-        if (engine::ui::Widget* button = bindTouch(name, handler)) button->setTag(tag);
-    }
-    bindTouch(kRedeemClose,
-              [this](engine::ui::Widget* sender, TouchEventType event) { closeRedeemPanelOnClick(sender, event); });
-    bindTouch(kRedeemCancel,
-              [this](engine::ui::Widget* sender, TouchEventType event) { closeRedeemPanelOnClick(sender, event); });
-    bindTouch(kRedeemSure,
-              [this](engine::ui::Widget* sender, TouchEventType event) { openRedeemPanelOnClick(sender, event); });
-    bindTouch(kCouponOk,
-              [this](engine::ui::Widget* sender, TouchEventType event) { closeCouponPanelOnClick(sender, event); });
+    for (auto [name, tag] : deleteButtons)
+        if (engine::ui::Widget* button = bindTouch(name, &EmailLayer::deletePanelController)) button->setTag(tag);
+    bindTouch(kRedeemClose, &EmailLayer::closeRedeemPanelOnClick);
+    bindTouch(kRedeemCancel, &EmailLayer::closeRedeemPanelOnClick);
+    bindTouch(kRedeemSure, &EmailLayer::openRedeemPanelOnClick);
+    bindTouch(kCouponOk, &EmailLayer::closeCouponPanelOnClick);
 }
 
 void EmailLayer::bindTabs() {
-    engine::ui::CheckBox* coupon = bindSelect(kCouponTab, [this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
-        openMessageExchangeTab(sender, event);
-    });
-    engine::ui::CheckBox* system = bindSelect(kSystemTab, [this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
-        openMessageGiftTab(sender, event);
-    });
-    engine::ui::CheckBox* friends = bindSelect(kFriendTab, [this](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType event) {
-        openMessageMailTab(sender, event);
-    });
+    engine::ui::CheckBox* coupon = bindSelect(kCouponTab, &EmailLayer::openMessageExchangeTab);
+    engine::ui::CheckBox* system = bindSelect(kSystemTab, &EmailLayer::openMessageGiftTab);
+    engine::ui::CheckBox* friends = bindSelect(kFriendTab, &EmailLayer::openMessageMailTab);
     if (coupon) {
         coupon->setSelected(true);
         coupon->setVisible(true);

@@ -187,12 +187,10 @@ void AmeLayer::onExit() {
 }
 
 void AmeLayer::bindWidgets() {
-    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
-    bindTouch(kTutorialButton, [this](engine::ui::Widget* sender, TouchEventType event) { tutorial(sender, event); });
-    bindTouch(kLogoButton,
-              [this](engine::ui::Widget* sender, TouchEventType event) { externalButtonLink(sender, event); });
-    bindTouch(kExchangeButton,
-              [this](engine::ui::Widget* sender, TouchEventType event) { exchangeItem(sender, event); });
+    bindTouch(kCloseButton, &AmeLayer::close);
+    bindTouch(kTutorialButton, &AmeLayer::tutorial);
+    bindTouch(kLogoButton, &AmeLayer::externalButtonLink);
+    bindTouch(kExchangeButton, &AmeLayer::exchangeItem);
 }
 
 // The company's name from its partner file; without a name and a description there is no title.

@@ -47,22 +47,20 @@ void BusinessInfoLayer::onEnter() {
     initAreaPanel();
     initShopPanel();
     initShopInfoPanel();
-    bindTouch(kLeaveButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
-    bindTouch(kBackButton, [this](engine::ui::Widget* sender, TouchEventType event) { goBack(sender, event); });
+    bindTouch(kLeaveButton, &BusinessInfoLayer::close);
+    bindTouch(kBackButton, &BusinessInfoLayer::goBack);
 }
 
 void BusinessInfoLayer::initAreaPanel() {
     show(kAreaPage, true);
     for (int i = 1; i <= kAreaButtons; ++i)
-        bindTouch(pageButton(kAreaPage, i),
-                  [this](engine::ui::Widget* sender, TouchEventType event) { intoShopPanel(sender, event); });
+        bindTouch(pageButton(kAreaPage, i), &BusinessInfoLayer::intoShopPanel);
 }
 
 void BusinessInfoLayer::initShopPanel() {
     show(kShopPage, false);
     for (int i = 1; i <= kShopButtons; ++i)
-        bindTouch(pageButton(kShopPage, i),
-                  [this](engine::ui::Widget* sender, TouchEventType event) { intoShopInfoPanel(sender, event); });
+        bindTouch(pageButton(kShopPage, i), &BusinessInfoLayer::intoShopInfoPanel);
 }
 
 void BusinessInfoLayer::initShopInfoPanel() { show(kShopInfoPage, false); }

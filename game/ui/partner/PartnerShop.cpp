@@ -74,7 +74,7 @@ void PartnerShop::onEnter() {
     PanelLayer::onEnter();
     engine::Node* tree = getTree();
     if (!tree) return;
-    bindTouch(kNoticeCloseButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
+    bindTouch(kNoticeCloseButton, &PartnerShop::close);
     auto* view = kLayout.find<engine::ui::ScrollView>(tree, kNoticePanel);
     if (!view) return;
     partnerFile = PartnerFile::load(shopId);

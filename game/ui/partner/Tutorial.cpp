@@ -55,9 +55,9 @@ void Tutorial::onEnter() {
     PanelLayer::onEnter();
     if (!getTree()) return;
     addTitle();
-    bindTouch(kConfirmButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
-    bindTouch(kRightButton, [this](engine::ui::Widget* sender, TouchEventType event) { rightButton(sender, event); });
-    bindTouch(kLeftButton, [this](engine::ui::Widget* sender, TouchEventType event) { leftButton(sender, event); });
+    bindTouch(kConfirmButton, &Tutorial::close);
+    bindTouch(kRightButton, &Tutorial::rightButton);
+    bindTouch(kLeftButton, &Tutorial::leftButton);
     setShown(kConfirmButton, false);
     setShown(kLeftButton, false);
     loadPage();

@@ -32,8 +32,8 @@ PromotionCodeLayer::PromotionCodeLayer() : PanelLayer(MenuPromotionCode, {.dimme
 void PromotionCodeLayer::onEnter() {
     PanelLayer::onEnter();
     if (!getTree()) return;
-    bindTouch(kCloseButton, [this](engine::ui::Widget* sender, TouchEventType event) { close(sender, event); });
-    bindTouch(kSureButton, [this](engine::ui::Widget* sender, TouchEventType event) { sure(sender, event); });
+    bindTouch(kCloseButton, &PromotionCodeLayer::close);
+    bindTouch(kSureButton, &PromotionCodeLayer::sure);
 }
 
 void PromotionCodeLayer::sure(engine::ui::Widget*, TouchEventType event) {

@@ -261,6 +261,8 @@ TEST_F(FarmTest, ANewPlayersFieldOpensTheGameTutorialOverIt) {
         buildField();
         std::vector<Tutorial*> tutorials = onScene<Tutorial>();
         ASSERT_EQ(tutorials.size(), newPlayer ? 1u : 0u);
-        if (newPlayer) EXPECT_EQ(tutorials[0]->getCompanyId(), Tutorial::kGameTutorial);
+        if (newPlayer) {
+            EXPECT_EQ(tutorials[0]->getCompanyId(), Tutorial::kGameTutorial);
+        }
     }
 }
