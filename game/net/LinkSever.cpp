@@ -51,6 +51,8 @@ void LinkSever::initData() {
     resourceBaseUrl = config.resourceBaseUrl;
     stockChangePending = false;
     archiveUnderWay_ = false;
+    messageDeletesInFlight_ = 0;
+    messageListWaiting_ = false;
     GameDataManage::setRequestPort(this);
     TextureMapper::setArchiveRequestPort(this);
 }
@@ -126,6 +128,7 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
         onHttpErrorMessages(AlertNetworkError, "", 0);
         return false;
     }
+    if (operation.onRefusal == OnRefusal::BodyNotRead) return true;
     if (!reply.parse(response->body)) {
         rejectUnreadable(operation, "it is not a JSON object of the expected shape");
         return false;

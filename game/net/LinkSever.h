@@ -114,11 +114,19 @@ public:
     void onHttpGetTaskProgressRequest();
     void onHttpSigninRewardRequest();
 
-    // [SECTION] messages and partners (LinkSeverMessages.cpp)
-    // The message list, for the loader and the message panel alike.
+    // [SECTION] messages, partners and promotion codes (LinkSeverMessages.cpp)
+    // The message list, for the loader and the message panel alike. Asked for while deletion marks
+    // are on their way, it goes when the last of them is answered, so that it never lists a message
+    // just deleted.
     void onHttpMessageExchangeRequestNoStartLayer();
+    // The read and deleted marks of one message; only a failed transfer is shown.
+    void onHttpMessageExchangeReadRequest(int messageId);
+    void onHttpMessageExchangeDeleteRequest(int messageId);
     void onHttpPartnerItemRequest();
     void onHttpGetPartnerStatusRequest();
+    // One exchange of a partner item; sent only when both are above 0. The server checks the price.
+    void onHttpAmeItemExchangeRequest(int itemId, int quantity);
+    void onHttpPromotionCodeRequest(const std::string& code);
 
     // [SECTION] dial and game notice (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemRequest();
@@ -158,6 +166,7 @@ private:
         AlertOnly,        // the refresh's own refusal: no further refresh
         ReturnToStart,    // login and registration: credentials forgotten, the alert returns to the start
         CodeNotRead,      // the version check and the game notice: "code" is not looked at
+        BodyNotRead,      // the message marks: nothing of the reply is read, only a failed transfer shows
         ShortOfDiamonds,  // the dial: kShortOfDiamondsCode reaches the handler, without alert or
                           // refresh; every other code as AlertAndRefresh
     };
@@ -298,10 +307,17 @@ private:
     void onHttpGetTaskProgressResponse(const ServerReply& reply);
     void onHttpSigninRewardResponse(const ServerReply& reply);
 
-    // [SECTION] message and partner replies (LinkSeverMessages.cpp)
+    // [SECTION] message, partner and promotion code replies (LinkSeverMessages.cpp)
     void onHttpMessageExchangeResponse(const ServerReply& reply);
+    // The marks' replies are not read.
+    void onHttpMessageExchangeReadResponse(const ServerReply&) {}
+    void onHttpMessageExchangeDeleteResponse(const ServerReply&) {}
+    // A deletion mark was answered, or failed: the last one lets a waiting message list go.
+    void messageDeleteAnswered();
     void onHttpPartnerItemResponse(const ServerReply& reply);
     void onHttpGetPartnerStatusResponse(const ServerReply& reply);
+    void onHttpAmeItemExchangeResponse(const ServerReply& reply);
+    void onHttpPromotionCodeResponse(const ServerReply& reply);
 
     // [SECTION] dial and game notice replies (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemResponse(const ServerReply& reply);
@@ -313,4 +329,7 @@ private:
     // The picture archive is being downloaded or unpacked.
     bool archiveUnderWay_ = false;
     GameNoticePort* gameNoticePort_ = nullptr;
+    // Deletion marks sent and not yet answered, and whether a message list waits for them.
+    int messageDeletesInFlight_ = 0;
+    bool messageListWaiting_ = false;
 };

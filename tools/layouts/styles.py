@@ -329,3 +329,19 @@ def trade_frame(name, title, kinds, hint, pane):
         pane,
         close_button(TRADE_FRAME_SIZE),
     ])
+
+
+# What lies under a dialog shown over a panel is dimmed and takes no touch.
+VEIL = "#00000066"
+
+
+def dialog(name, size, children, style="small"):
+    """A confirmation or a detail view over a panel: a full-screen veil that takes every touch, with a
+    wood frame of `size` in the middle holding `children`; hidden until the code shows it."""
+    return widget("Panel", name, position=(0, 0), size=DESIGN_SIZE, backgroundColor=VEIL, touchEnabled=True,
+                  visible=False, children=[frame(None, size, style=style, children=children)])
+
+
+def message_text(value, position, width, size=24, colour=INK):
+    """A centred paragraph wrapped at `width`, growing up and down from `position`."""
+    return text(None, value, position, size=size, colour=colour, area=(width, 0), align="center")

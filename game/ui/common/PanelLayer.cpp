@@ -5,6 +5,7 @@
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
+#include "engine/ui/LayoutContract.h"
 #include "engine/ui/UIActionManager.h"
 #include "game/ui/common/MusicManage.h"
 #include "game/ui/common/UIManage.h"
@@ -27,7 +28,7 @@ void PanelLayer::onEnter() {
     closing_ = false;
     if (options_.dimmed && !dim_) {
         engine::Size window = engine::Director::getInstance()->getWinSize();
-        dim_ = engine::LayerColor::create(engine::Color4{0, 0, 0, kDimOpacity}, window.width, window.height);
+        dim_ = engine::LayerColor::create(engine::Color4{0, 0, 0, options_.dimOpacity}, window.width, window.height);
         addChild(dim_);
     }
     // A panel shown again keeps the tree it already holds.
@@ -56,7 +57,7 @@ void PanelLayer::onExit() {
 }
 
 engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler) {
-    auto* widget = engine::ui::Widget::seek<engine::ui::Widget>(tree_.get(), name);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(engine::ui::LayoutContract::resolve(tree_.get(), name));
     if (!widget) return nullptr;
     widget->addTouchEventListener(std::move(handler));
     bound_.emplace_back(widget);

@@ -17,10 +17,12 @@
 #include "game/ui/common/MusicManage.h"
 
 inline constexpr int kPanelZOrder = 10;
+inline constexpr uint8_t kPanelDimOpacity = 70;
 
 struct PanelOptions {
-    // A black layer at kDimOpacity under the tree.
+    // A black layer at `dimOpacity` under the tree.
     bool dimmed = true;
+    uint8_t dimOpacity = kPanelDimOpacity;
     // Plays the "open" action of the layout on entry.
     bool playsOpen = true;
     // The effect the close button plays; 0 for none.
@@ -31,7 +33,7 @@ struct PanelOptions {
 
 class PanelLayer : public LayerBase {
 public:
-    static constexpr uint8_t kDimOpacity = 70;
+    static constexpr uint8_t kDimOpacity = kPanelDimOpacity;
     static constexpr const char* kCloseButton = "Button_close";
 
     const char* className() const override { return "PanelLayer"; }
@@ -53,7 +55,8 @@ public:
 protected:
     explicit PanelLayer(MenuTypeEnum kind, PanelOptions options = {});
 
-    // Finds a widget of the tree by name and sets its touch handler until the panel leaves.
+    // Finds a widget of the tree by name (or scoped name, "Panel_prompt/Button_close") and sets its touch
+    // handler until the panel leaves.
     engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
     // Finds a check box of the tree by name and sets its selection handler until the panel leaves.
     engine::ui::CheckBox* bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler);

@@ -1,5 +1,5 @@
 """Pictures the game code loads by fixed paths: rows, cards, tab boxes, state buttons, bars, the wait
-spinner, captioned buttons (生產, 領取, 已滿級, 合作商家), sound switches, the notice card."""
+spinner, the read stamp, captioned buttons (生產, 領取, 已滿級, 合作商家), sound switches, the notice card."""
 
 import math
 
@@ -43,6 +43,16 @@ def login_and_terms():
     cv.fill(bar, vgrad((190, 250, 110), (90, 196, 40), (60, 150, 30)))
     cv.gloss(bar, 0.55, 0.5)
     _save(cv, "studio/UI/GameLogin/farm/logAndRegister/progress-bar-small.png")
+
+
+def mail():
+    # the read stamp of a message row
+    cv = Canvas(72, 36)
+    stamp = cv.m_rrect((4, 3, 68, 33), 9)
+    cv.fill(cv.m_cut(stamp, cv.m_rrect((7, 6, 65, 30), 6.5)), (150, 110, 70))
+    cv.fill(cv.m_rrect((7, 6, 65, 30), 6.5), (255, 246, 226), 0.75)
+    cv.text((36, 18), "已讀", 18, (150, 110, 70))
+    _save(cv, "studio/UI/GameEmailLayer/farm/email/read.png")
 
 
 def handbook():
@@ -242,6 +252,7 @@ def spinner():
 
 def build():
     login_and_terms()
+    mail()
     handbook()
     partner()
     tasks()

@@ -4,11 +4,14 @@
 import importlib
 
 NAMES = [
+    "ame_item_layer",
+    "ame_layer",
     "animation_clouds",
     "animation_cold_wave",
     "animation_heat",
     "animation_heavy_rain",
     "animation_light_rain",
+    "business_info_layer",
     "crop_layer",
     "delete_bug_layer",
     "demo",
@@ -18,8 +21,11 @@ NAMES = [
     "game_buy_coin_and_water",
     "game_buy_diamond",
     "game_dail_layer",
+    "game_email",
+    "game_email_layer",
     "game_factory",
     "game_factory_list",
+    "game_friend",
     "game_hand_book",
     "game_layer",
     "game_login",
@@ -34,7 +40,10 @@ NAMES = [
     "green_house_layer",
     "manure_layer",
     "manure_shop_layer",
+    "promotion_code_layer",
+    "snackking_item",
     "soil_lock_layer",
+    "tutorial",
     "user_head_change",
     "weather_detail_layer",
 ]
