@@ -1,6 +1,7 @@
 // One frame of the farm field on the offscreen (software) renderer: the farm map from the app's data
 // with its turning windmill, fifteen plots each with a crop growing (some with pests), ticked by the
-// director and drawn. Reports milliseconds a frame and the share of the 60 fps budget.
+// director and drawn, under clear sky and under each of the five weathers. Reports milliseconds a
+// frame and the share of the 60 fps budget.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "game/data/UserData.h"
 #include "game/ui/common/UIManage.h"
 #include "game/ui/farm/GameLayer.h"
+#include "game/ui/weather/WeatherCycle.h"
 
 using namespace engine;
 
@@ -45,6 +47,26 @@ void fillStore() {
     }
 }
 
+// The armature of the weather tagged `tag` on the field or its map, or null.
+Node* weatherOn(GameLayer& field, int tag) {
+    if (Node* weather = field.getChildByTag(tag)) return weather;
+    return field.getFarmMap() ? field.getFarmMap()->getChildByTag(tag) : nullptr;
+}
+
+// Steps the field's weather until the one tagged `tag` shows, and lets it fade in; 0 is clear sky.
+void bringWeather(GameLayer& field, int tag) {
+    if (!tag) return;
+    constexpr int kStepsPerRound = 30;
+    for (int step = 0; step < kStepsPerRound; ++step) {
+        Node* weather = weatherOn(field, tag);
+        if (weather && weather->isVisible()) break;
+        field.weatherChange(0);
+    }
+    constexpr int kFadeFrames = static_cast<int>((WeatherCycle::kFadeSeconds + 1) * 60);
+    for (int frame = 0; frame < kFadeFrames; ++frame) Director::getInstance()->tick(1.0f / 60);
+}
+
+// state.range(0): the tag of the weather showing (0 for clear sky).
 void BM_FarmFrame(benchmark::State& state) {
     FileUtils::getInstance()->setSearchPaths({FARM_ASSETS_DIR});
     DeviceClock::useVirtual(kNow);
@@ -53,7 +75,9 @@ void BM_FarmFrame(benchmark::State& state) {
     director->reset();
     Ptr<Scene> scene = Scene::create();
     director->runWithScene(scene);
-    scene->addChild(GameLayer::create());
+    Ptr<GameLayer> field = GameLayer::create();
+    scene->addChild(field);
+    bringWeather(*field, static_cast<int>(state.range(0)));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen();
     timeFrames(state, *renderer, [] { DeviceClock::advance(1.0 / 60); });
 
@@ -68,5 +92,5 @@ void BM_FarmFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarmFrame)->Arg(0)->Arg(102)->Arg(103)->Arg(104)->Arg(105)->Arg(107)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,11 +10,13 @@
 
 namespace host {
 
-EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& accessKey) {
+EmbeddedServer::EmbeddedServer(const std::string& dataDir, const std::string& accessKey,
+                               const std::string& gameDataFile) {
     farmserver::ServerConfig config;
     config.host = "127.0.0.1";
     config.port = 0;
     config.databasePath = dataDir + "/server.sqlite";
+    config.dataFilePath = gameDataFile;
     config.accessKey = accessKey;
     config.listener.workerThreads = 16;
     config.clock = [] { return engine::DeviceClock::now(); };

@@ -15,7 +15,7 @@ namespace host {
 
 class EmbeddedServer {
 public:
-    EmbeddedServer(const std::string& dataDir, const std::string& accessKey);
+    EmbeddedServer(const std::string& dataDir, const std::string& accessKey, const std::string& gameDataFile);
     ~EmbeddedServer();
 
     // False (with a line on standard error) when the server cannot start.

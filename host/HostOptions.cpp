@@ -26,7 +26,7 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         {"--api", &HostOptions::apiBaseUrl},         {"--resource", &HostOptions::resourceBaseUrl},
         {"--archive", &HostOptions::archiveUrl},     {"--data-dir", &HostOptions::dataDir},
         {"--assets", &HostOptions::assetsDir},       {"--script", &HostOptions::scriptFile},
-        {"--screenshots", &HostOptions::screenshotDir},
+        {"--screenshots", &HostOptions::screenshotDir}, {"--server-data", &HostOptions::serverDataFile},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -64,6 +64,7 @@ std::string HostOptions::usage() {
            "  --archive URL      picture archive address\n"
            "  --data-dir DIR     settings, credentials and downloads (default $XDG_DATA_HOME/farm)\n"
            "  --assets DIR       the app's data folder\n"
+           "  --server-data FILE the embedded game server's rules and catalogs (default: the shipped file)\n"
            "  --headless         no window: offscreen rendering, virtual time\n"
            "  --stdin            headless, script driver commands from standard input\n"
            "  --script FILE      headless, run a driver script; exit 1 at the first failure\n"

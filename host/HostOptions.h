@@ -14,6 +14,7 @@ struct HostOptions {
     std::string archiveUrl;       // empty: the default of the settings
     std::string dataDir;          // settings, credentials, writable folder, embedded database
     std::string assetsDir;        // the app's data folder
+    std::string serverDataFile;   // the embedded server's game data file (empty: the one it ships with)
     bool headless = false;
     bool readStdin = false;
     std::string scriptFile;

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
 #ifdef FARM_EMBEDDED_SERVER
     std::unique_ptr<host::EmbeddedServer> server;
     if (options.apiBaseUrl.empty()) {
-        server = std::make_unique<host::EmbeddedServer>(options.dataDir, GameConfig::getInstance().accessKey);
+        server = std::make_unique<host::EmbeddedServer>(options.dataDir, GameConfig::getInstance().accessKey,
+                                                         options.serverDataFile);
         if (!server->start()) return 1;
         runtime.setServerStopper([&server] { server->stop(); });
     }

@@ -9,6 +9,7 @@
 #include "game/net/GameConfig.h"
 #include "game/net/LinkSever.h"
 #include "game/ui/common/ScreenAlerts.h"
+#include "game/ui/notice/GameNoticeOpener.h"
 
 AppDelegate::AppDelegate(std::function<void(GameConfig&)> applyHostOptions)
     : applyHostOptions_(std::move(applyHostOptions)) {}
@@ -42,6 +43,7 @@ void AppDelegate::connectLayers() {
     LinkSever* link = LinkSever::getInstance();
     link->initData();
     link->setAlertPort(ScreenAlerts::getInstance());
+    link->setGameNoticePort(GameNoticeOpener::getInstance());
     SceneFlowPort::install(SceneFlow::getInstance());
 }
 

@@ -3,6 +3,7 @@
 #include "game/app/GameScene.h"
 
 #include "game/data/GameDataManage.h"
+#include "game/net/LinkSever.h"
 #include "game/ui/farm/GameLayer.h"
 #include "game/ui/hud/GameMenuLayer.h"
 
@@ -28,7 +29,7 @@ void GameScene::onEnter() {
             // The sign-in calendar (SignLayer) is added here at (0, kSignInOffsetY).
             break;
         case GameSceneOpening::GameNotice:
-            // The game notice is requested here (LinkSever::onHttpGameNoticeRequest).
+            LinkSever::getInstance()->onHttpGameNoticeRequest();
             break;
         case GameSceneOpening::Nothing:
             break;

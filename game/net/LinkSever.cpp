@@ -51,6 +51,8 @@ void LinkSever::initData() {
     resourceBaseUrl = config.resourceBaseUrl;
     stockChangePending = false;
     archiveUnderWay_ = false;
+    messageDeletesInFlight_ = 0;
+    messageListWaiting_ = false;
     GameDataManage::setRequestPort(this);
     TextureMapper::setArchiveRequestPort(this);
 }
@@ -61,6 +63,8 @@ void LinkSever::releaseData() {
 }
 
 void LinkSever::setAlertPort(AlertPort* port) { alertPort_ = port; }
+
+void LinkSever::setGameNoticePort(GameNoticePort* port) { gameNoticePort_ = port; }
 
 // [SECTION] the table of operations
 
@@ -124,6 +128,7 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
         onHttpErrorMessages(AlertNetworkError, "", 0);
         return false;
     }
+    if (operation.onRefusal == OnRefusal::BodyNotRead) return true;
     if (!reply.parse(response->body)) {
         rejectUnreadable(operation, "it is not a JSON object of the expected shape");
         return false;
@@ -134,7 +139,8 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
             rejectUnreadable(operation, "its \"code\" is not an integer");
             return false;
         }
-        if (*code != 0) {
+        bool passedOn = operation.onRefusal == OnRefusal::ShortOfDiamonds && *code == kShortOfDiamondsCode;
+        if (*code != 0 && !passedOn) {
             showRefusal(reply.message(), operation.onRefusal);
             return false;
         }

@@ -24,6 +24,7 @@ struct HttpResponse;
 
 class AlertPort;
 class CropDynamicData;
+class GameNoticePort;
 class FormBody;
 class GameDataManage;
 class ServerReply;
@@ -41,6 +42,8 @@ public:
     void releaseData();
     // The screen's alerts and wait overlay, installed by the application; null uninstalls.
     void setAlertPort(AlertPort* port);
+    // What shows the game notice when its reply arrives, installed by the application; null uninstalls.
+    void setGameNoticePort(GameNoticePort* port);
 
     // Shows an alert of `alertType` (AlertType) with `text`; a `returnToStart` of 1 makes dismissing it
     // return to a fresh start screen. Every type but the network error is followed by a refresh of the
@@ -111,14 +114,28 @@ public:
     void onHttpGetTaskProgressRequest();
     void onHttpSigninRewardRequest();
 
-    // [SECTION] messages and partners (LinkSeverMessages.cpp)
-    // The message list, for the loader and the message panel alike.
+    // [SECTION] messages, partners and promotion codes (LinkSeverMessages.cpp)
+    // The message list, for the loader and the message panel alike. Asked for while deletion marks
+    // are on their way, it goes when the last of them is answered, so that it never lists a message
+    // just deleted.
     void onHttpMessageExchangeRequestNoStartLayer();
+    // The read and deleted marks of one message; only a failed transfer is shown.
+    void onHttpMessageExchangeReadRequest(int messageId);
+    void onHttpMessageExchangeDeleteRequest(int messageId);
     void onHttpPartnerItemRequest();
     void onHttpGetPartnerStatusRequest();
+    // One exchange of a partner item; sent only when both are above 0. The server checks the price.
+    void onHttpAmeItemExchangeRequest(int itemId, int quantity);
+    void onHttpPromotionCodeRequest(const std::string& code);
 
-    // [SECTION] dial (LinkSeverExtras.cpp)
+    // [SECTION] dial and game notice (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemRequest();
+    // Spins the lucky dial: the server takes the cost and draws the prize (sent when 5 diamonds are held).
+    void onHttpDailRequest();
+    // The operator's announcements, from the announcement address; each reply opens a notice panel.
+    // The game scene sends it on entry when today's sign-in reward is claimed, the sign-in award after
+    // its reward, the profile panel on the player's request.
+    void onHttpGameNoticeRequest();
 
     // Root of every API path (from GameConfig at initData).
     std::string apiBaseUrl;
@@ -148,8 +165,13 @@ private:
         AlertAndRefresh,  // the server-error alert, then a refresh of the player record
         AlertOnly,        // the refresh's own refusal: no further refresh
         ReturnToStart,    // login and registration: credentials forgotten, the alert returns to the start
-        CodeNotRead,      // the version check: "code" is not looked at
+        CodeNotRead,      // the version check and the game notice: "code" is not looked at
+        BodyNotRead,      // the message marks: nothing of the reply is read, only a failed transfer shows
+        ShortOfDiamonds,  // the dial: kShortOfDiamondsCode reaches the handler, without alert or
+                          // refresh; every other code as AlertAndRefresh
     };
+    // The dial's refusal for too few diamonds, which carries the diamonds the player holds.
+    static constexpr int kShortOfDiamondsCode = 2;
 
     // Whether the handler can do anything with a successful reply that has no "data".
     enum class Data {
@@ -285,15 +307,29 @@ private:
     void onHttpGetTaskProgressResponse(const ServerReply& reply);
     void onHttpSigninRewardResponse(const ServerReply& reply);
 
-    // [SECTION] message and partner replies (LinkSeverMessages.cpp)
+    // [SECTION] message, partner and promotion code replies (LinkSeverMessages.cpp)
     void onHttpMessageExchangeResponse(const ServerReply& reply);
+    // The marks' replies are not read.
+    void onHttpMessageExchangeReadResponse(const ServerReply&) {}
+    void onHttpMessageExchangeDeleteResponse(const ServerReply&) {}
+    // A deletion mark was answered, or failed: the last one lets a waiting message list go.
+    void messageDeleteAnswered();
     void onHttpPartnerItemResponse(const ServerReply& reply);
     void onHttpGetPartnerStatusResponse(const ServerReply& reply);
+    void onHttpAmeItemExchangeResponse(const ServerReply& reply);
+    void onHttpPromotionCodeResponse(const ServerReply& reply);
 
-    // [SECTION] dial replies (LinkSeverExtras.cpp)
+    // [SECTION] dial and game notice replies (LinkSeverExtras.cpp)
     void onHttpGetDrawingItemResponse(const ServerReply& reply);
+    void onHttpDailResponse(const ServerReply& reply);
+    // Not the envelope: the whole document is the notice.
+    void onHttpGameNoticeResponse(const ServerReply& reply);
 
     AlertPort* alertPort_ = nullptr;
     // The picture archive is being downloaded or unpacked.
     bool archiveUnderWay_ = false;
+    GameNoticePort* gameNoticePort_ = nullptr;
+    // Deletion marks sent and not yet answered, and whether a message list waits for them.
+    int messageDeletesInFlight_ = 0;
+    bool messageListWaiting_ = false;
 };

@@ -22,6 +22,8 @@ public:
     std::string message() const;
     // The server time in a successful reply's "message"; `fallback` when it is not an integer.
     int serverTime(int fallback) const;
+    // The whole document (null after a failed parse), for a reply that is not the envelope.
+    const rapidjson::Value& document() const { return document_; }
     // "data", or null when the reply has none.
     const rapidjson::Value* data() const;
     // "data" when it is an array, otherwise null.

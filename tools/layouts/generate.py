@@ -23,7 +23,7 @@ def number(value):
         return "true" if value else "false"
     if isinstance(value, int) or float(value).is_integer():
         return str(int(value))
-    return f"{value:.3f}".rstrip("0")
+    return f"{value:.3f}".rstrip("0").rstrip(".")
 
 
 def encode(value, indent=0):

@@ -73,10 +73,17 @@ def frame(name, size, position=CENTRE, style="large", children=None, touch=None,
                   children=children)
 
 
-def holder(name, position, size=(0, 0), children=None, visible=None):
+def holder(name, position, size=(0, 0), children=None, visible=None, scale=None):
     """A container without a background: one that code fills (titles, labels), or a group of widgets
-    shown and hidden together."""
-    return widget("Panel", name, position=position, size=size, visible=visible, children=children)
+    shown and hidden (or scaled) together."""
+    return widget("Panel", name, position=position, size=size, scale=scale, visible=visible, children=children)
+
+
+def paper_inset(position, size, children=None):
+    """A paper inset on a frame, placed by its lower-left corner: the ground of a panel's content."""
+    picture, border = FRAMES["paper"]
+    return widget("Panel", None, position=position, size=size, backgroundImage=picture,
+                  capInsets=(border, border, border, border), children=children)
 
 
 def title_holder(name, centre, size=(250, 52)):
@@ -162,10 +169,10 @@ def digits(name, value, position, style="dark", anchor=None):
                   atlas={"picture": picture, "cellWidth": cell_width, "cellHeight": cell_height, "firstChar": " "})
 
 
-def image(name, picture, position, anchor=None, size=None, border=None, visible=None, children=None):
+def image(name, picture, position, anchor=None, size=None, border=None, visible=None, children=None, scale=None):
     insets = (border, border, border, border) if border is not None else None
-    return widget("ImageView", name, position=position, anchor=anchor, size=size, visible=visible, picture=picture,
-                  capInsets=insets, children=children)
+    return widget("ImageView", name, position=position, anchor=anchor, scale=scale, size=size, visible=visible,
+                  picture=picture, capInsets=insets, children=children)
 
 
 def slider(name, position, percent=0, width=None):
@@ -181,9 +188,9 @@ def bar(name, position, percent=0, style="exp"):
                  children=[widget("LoadingBar", name, anchor=(0, 0), picture=f"{UI}{stem}_fill.png", percent=percent)])
 
 
-def scroll_view(name, position, size, inner=None, direction=None, children=None, sunken=True):
+def scroll_view(name, position, size, inner=None, direction=None, children=None, sunken=True, visible=None):
     picture, border = FRAMES["sunken"]
-    return widget("ScrollView", name, position=position, size=size, innerSize=inner, direction=direction,
+    return widget("ScrollView", name, position=position, size=size, visible=visible, innerSize=inner, direction=direction,
                   backgroundImage=picture if sunken else None,
                   capInsets=(border, border, border, border) if sunken else None, children=children)
 
@@ -322,3 +329,19 @@ def trade_frame(name, title, kinds, hint, pane):
         pane,
         close_button(TRADE_FRAME_SIZE),
     ])
+
+
+# What lies under a dialog shown over a panel is dimmed and takes no touch.
+VEIL = "#00000066"
+
+
+def dialog(name, size, children, style="small"):
+    """A confirmation or a detail view over a panel: a full-screen veil that takes every touch, with a
+    wood frame of `size` in the middle holding `children`; hidden until the code shows it."""
+    return widget("Panel", name, position=(0, 0), size=DESIGN_SIZE, backgroundColor=VEIL, touchEnabled=True,
+                  visible=False, children=[frame(None, size, style=style, children=children)])
+
+
+def message_text(value, position, width, size=24, colour=INK):
+    """A centred paragraph wrapped at `width`, growing up and down from `position`."""
+    return text(None, value, position, size=size, colour=colour, area=(width, 0), align="center")

@@ -5,10 +5,20 @@
 #include "engine/core/Director.h"
 #include "game/ui/common/GameAlert.h"
 #include "game/ui/common/PanelLayer.h"
+#include "game/ui/dial/GameDailLayer.h"
 #include "game/ui/exchange/RechargeLayer.h"
 #include "game/ui/factory/FactoryLayer.h"
+#include "game/ui/farminfo/MapLayer.h"
+#include "game/ui/farminfo/PlantLayer.h"
+#include "game/ui/handbook/HandbookLayer.h"
+#include "game/ui/mail/EmailLayer.h"
+#include "game/ui/partner/AmeLayer.h"
+#include "game/ui/partner/Tutorial.h"
+#include "game/ui/profile/UserInfoLayer.h"
+#include "game/ui/promotion/PromotionCodeLayer.h"
 #include "game/ui/shop/ShopLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
+#include "game/ui/weather/Weather.h"
 
 namespace {
 
@@ -17,22 +27,32 @@ engine::Ptr<engine::Node> make(int) {
     return Panel::create();
 }
 
+// A panel about a partner company (0 for the game's own tutorial).
+template <class Panel>
+engine::Ptr<engine::Node> makeForCompany(int companyId) {
+    engine::Ptr<Panel> panel = Panel::create();
+    if (panel) panel->setCompanyID(companyId);
+    return panel;
+}
+
 // Every panel a building, a HUD button or the farm's start opens.
 constexpr FeaturePanels::Row kRows[] = {
     {MenuShop, make<ShopLayer>, kPanelZOrder},
     {MenuTask, nullptr, kPanelZOrder},
     {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
     {MenuFactory, make<FactoryLayer>, kPanelZOrder},
-    {MenuEmail, nullptr, kPanelZOrder},
-    {MenuHandbook, nullptr, kPanelZOrder},
+    {MenuEmail, make<EmailLayer>, kPanelZOrder},
+    {MenuHandbook, make<HandbookLayer>, kPanelZOrder},
     {MenuRecharge, make<RechargeLayer>, kPanelZOrder},
-    {MenuUserInfo, nullptr, kPanelZOrder},
+    {MenuUserInfo, make<UserInfoLayer>, kPanelZOrder},
     {MenuResearch, nullptr, kPanelZOrder},
-    {MenuDial, nullptr, kPanelZOrder},
-    {MenuMap, nullptr, kPanelZOrder},
-    {MenuAme, nullptr, kPanelZOrder},
-    {MenuPromotionCode, nullptr, kAlertZOrder},
-    {MenuTutorial, nullptr, kPanelZOrder},
+    {MenuDial, make<GameDailLayer>, kPanelZOrder},
+    {MenuMap, make<MapLayer>, kPanelZOrder},
+    {MenuAme, makeForCompany<AmeLayer>, kPanelZOrder},
+    {MenuPromotionCode, make<PromotionCodeLayer>, kAlertZOrder},
+    {MenuTutorial, makeForCompany<Tutorial>, kPanelZOrder},
+    {MenuWeather, make<Weather>, kPanelZOrder},
+    {MenuPlant, make<PlantLayer>, kPanelZOrder},
 };
 
 const FeaturePanels::Row* rowOf(MenuTypeEnum kind) {

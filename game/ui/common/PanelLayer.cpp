@@ -5,6 +5,7 @@
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
+#include "engine/ui/LayoutContract.h"
 #include "engine/ui/UIActionManager.h"
 #include "game/ui/common/MusicManage.h"
 #include "game/ui/common/UIManage.h"
@@ -27,7 +28,7 @@ void PanelLayer::onEnter() {
     closing_ = false;
     if (options_.dimmed && !dim_) {
         engine::Size window = engine::Director::getInstance()->getWinSize();
-        dim_ = engine::LayerColor::create(engine::Color4{0, 0, 0, kDimOpacity}, window.width, window.height);
+        dim_ = engine::LayerColor::create(engine::Color4{0, 0, 0, options_.dimOpacity}, window.width, window.height);
         addChild(dim_);
     }
     // A panel shown again keeps the tree it already holds.
@@ -47,14 +48,16 @@ void PanelLayer::onEnter() {
 
 void PanelLayer::onExit() {
     for (auto& widget : bound_) widget->addTouchEventListener({});
-    bound_.clear();
     for (auto& box : boundBoxes_) box->addEventListener({});
+    for (auto& slider : boundSliders_) slider->addEventListener({});
+    bound_.clear();
     boundBoxes_.clear();
+    boundSliders_.clear();
     LayerBase::onExit();
 }
 
 engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler) {
-    auto* widget = engine::ui::Widget::seek<engine::ui::Widget>(tree_.get(), name);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(engine::ui::LayoutContract::resolve(tree_.get(), name));
     if (!widget) return nullptr;
     widget->addTouchEventListener(std::move(handler));
     bound_.emplace_back(widget);
@@ -63,15 +66,27 @@ engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::W
 
 engine::ui::CheckBox* PanelLayer::bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler) {
     auto* box = engine::ui::Widget::seek<engine::ui::CheckBox>(tree_.get(), name);
-    if (!box) return nullptr;
-    box->addEventListener(std::move(handler));
-    boundBoxes_.emplace_back(box);
+    bindCheckBox(box, std::move(handler));
     return box;
 }
 
+void PanelLayer::bindCheckBox(engine::ui::CheckBox* box, engine::ui::CheckBox::EventListener handler) {
+    if (!box) return;
+    box->addEventListener(std::move(handler));
+    boundBoxes_.emplace_back(box);
+}
+
+engine::ui::Slider* PanelLayer::bindSlider(const std::string& name, engine::ui::Slider::EventListener handler) {
+    auto* slider = engine::ui::Widget::seek<engine::ui::Slider>(tree_.get(), name);
+    if (!slider) return nullptr;
+    slider->addEventListener(std::move(handler));
+    boundSliders_.emplace_back(slider);
+    return slider;
+}
+
 void PanelLayer::close(engine::ui::Widget*, engine::ui::TouchEventType event) {
-    if (event != engine::ui::TouchEventType::Ended || closing_) return;
-    MusicManage::getInstance()->playEffect(kEffectClose);
+    if (event != options_.closesOn || closing_) return;
+    if (options_.closeEffect) MusicManage::getInstance()->playEffect(options_.closeEffect);
     closeAtNextFrame();
 }
 

@@ -1,7 +1,7 @@
 // The pattern every panel follows: a dimmed window, the kind's tree from the UI registry with its
 // "open" action, "Button_close" bound to close, and a close that removes the panel at the next frame.
-// Handlers bound through bindTouch and bindSelect are dropped on exit, so a kept tree never calls a
-// panel that left.
+// Handlers bound through bindTouch, bindSelect, bindCheckBox and bindSlider are dropped on exit, so a
+// kept tree never calls a panel that left.
 // A panel whose layout cannot be loaded closes itself at the next frame instead of blocking the game.
 #pragma once
 
@@ -10,22 +10,30 @@
 #include <vector>
 
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/common/LayerBase.h"
 #include "game/ui/common/MenuTypeEnum.h"
+#include "game/ui/common/MusicManage.h"
 
 inline constexpr int kPanelZOrder = 10;
+inline constexpr uint8_t kPanelDimOpacity = 70;
 
 struct PanelOptions {
-    // A black layer at kDimOpacity under the tree.
+    // A black layer at `dimOpacity` under the tree.
     bool dimmed = true;
+    uint8_t dimOpacity = kPanelDimOpacity;
     // Plays the "open" action of the layout on entry.
     bool playsOpen = true;
+    // The effect the close button plays; 0 for none.
+    int closeEffect = kEffectClose;
+    // The touch event on which the close button closes.
+    engine::ui::TouchEventType closesOn = engine::ui::TouchEventType::Ended;
 };
 
 class PanelLayer : public LayerBase {
 public:
-    static constexpr uint8_t kDimOpacity = 70;
+    static constexpr uint8_t kDimOpacity = kPanelDimOpacity;
     static constexpr const char* kCloseButton = "Button_close";
 
     const char* className() const override { return "PanelLayer"; }
@@ -33,7 +41,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Button handler: on touch ended plays the closing sound and removes the panel at the next frame.
+    // Button handler: on the options' touch event plays their closing sound and removes the panel at
+    // the next frame.
     void close(engine::ui::Widget* sender, engine::ui::TouchEventType event);
     // Removes the panel from its parent, with its tree (a kept tree stays in the registry).
     virtual void closePanel();
@@ -46,7 +55,8 @@ public:
 protected:
     explicit PanelLayer(MenuTypeEnum kind, PanelOptions options = {});
 
-    // Finds a widget of the tree by name and sets its touch handler until the panel leaves.
+    // Finds a widget of the tree by name (or scoped name, "Panel_prompt/Button_close") and sets its touch
+    // handler until the panel leaves.
     engine::ui::Widget* bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler);
     // Finds a check box of the tree by name and sets its selection handler until the panel leaves.
     engine::ui::CheckBox* bindSelect(const std::string& name, engine::ui::CheckBox::EventListener handler);
@@ -67,6 +77,18 @@ protected:
             (panel->*handler)(sender, event);
         });
     }
+    // Sets a check box's selection handler until the panel leaves (the box may be one the panel made).
+    void bindCheckBox(engine::ui::CheckBox* box, engine::ui::CheckBox::EventListener handler);
+    // Finds a slider of the tree by name and sets its handler until the panel leaves.
+    engine::ui::Slider* bindSlider(const std::string& name, engine::ui::Slider::EventListener handler);
+    template <class Panel>
+    engine::ui::Slider* bindSlider(const std::string& name,
+                                   void (Panel::*handler)(engine::ui::Slider*, engine::ui::SliderEventType)) {
+        Panel* panel = static_cast<Panel*>(this);
+        return bindSlider(name, [panel, handler](engine::ui::Slider* sender, engine::ui::SliderEventType event) {
+            (panel->*handler)(sender, event);
+        });
+    }
     // The file name the layout's actions are stored under ("GameShop.json").
     const std::string& actionFileName() const { return actionFileName_; }
     // A close was asked for: later close requests are ignored.
@@ -84,5 +106,6 @@ private:
     engine::Ptr<engine::Node> tree_;
     std::vector<engine::Ptr<engine::ui::Widget>> bound_;
     std::vector<engine::Ptr<engine::ui::CheckBox>> boundBoxes_;
+    std::vector<engine::Ptr<engine::ui::Slider>> boundSliders_;
     bool closing_ = false;
 };

@@ -33,6 +33,7 @@ constexpr const char* kBuildComponent = "build";
 constexpr engine::Vec2 kScaleCentre{1136, 640};
 constexpr const char* kClockTimer = "timeChange";
 constexpr const char* kPestTimer = "bugCreate";
+constexpr const char* kWeatherTimer = "weatherChange";
 constexpr const char* kNotEnoughCoins = "金幣不足";
 constexpr int kWindmillTag = 2;
 constexpr const char* kWindmillSails = "Sails_windmill";
@@ -98,6 +99,8 @@ void GameLayer::onEnter() {
     MusicManage::getInstance()->playMusic(MusicManage::kBackgroundMusic);
     schedule([this](float dt) { timeChange(dt); }, kClockTickSeconds, kClockTimer);
     schedule([this](float dt) { bugCreate(dt); }, kPestRollSeconds, kPestTimer);
+    weather.attach(this, farmMap.get());
+    schedule([this](float dt) { weatherChange(dt); }, WeatherCycle::kStepSeconds, kWeatherTimer);
     auto player = GameDataManage::getInstance()->getUserDynamicData();
     if (player && player->isNewPlayer) FeaturePanels::openIfBuilt(MenuTutorial);
 }
@@ -105,6 +108,8 @@ void GameLayer::onEnter() {
 void GameLayer::onExit() {
     unschedule(kClockTimer);
     unschedule(kPestTimer);
+    unschedule(kWeatherTimer);
+    weather.detach();
     if (Global::getInstance()->gameLayer == this) Global::getInstance()->gameLayer = nullptr;
     if (farmMap) farmMap->removeFromParent();
     LayerBase::onExit();
@@ -312,3 +317,5 @@ void GameLayer::bugCreate(float) {
     Land* land = lands[static_cast<size_t>(lrand48()) % lands.size()];
     if (land->getLandState() == LandPlanted && land->getCrop()) land->getCrop()->createBug();
 }
+
+void GameLayer::weatherChange(float) { weather.weatherChange(); }

@@ -1,6 +1,6 @@
 // The farm field: the farm map with a plot sprite on each of its fifteen fields and a crop on each
 // planted plot, dragged by the finger within the map's edges, with taps on plots and buildings, and the
-// farm's clock check and pest roll. The store shows plot and crop changes through FarmFieldPort.
+// farm's clock check, pest roll and weather. The store shows plot and crop changes through FarmFieldPort.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "game/data/FarmFieldPort.h"
 #include "game/ui/common/LayerBase.h"
+#include "game/ui/weather/WeatherCycle.h"
 
 class Crop;
 class GameMenuPort;
@@ -73,6 +74,9 @@ public:
     // -- timers
     void timeChange(float dt);
     void bugCreate(float dt);
+    // One step of the weather over the farm, every WeatherCycle::kStepSeconds while on stage.
+    void weatherChange(float dt);
+    const WeatherCycle& getWeather() const { return weather; }
 
     engine::Node* getFarmMap() const { return farmMap.get(); }
     const std::vector<engine::Ptr<Land>>& getLands() const { return lands; }
@@ -97,6 +101,7 @@ private:
 
     GameMenuPort* gameMenuLayer = nullptr;
     engine::Ptr<engine::Node> farmMap;
+    WeatherCycle weather;
     engine::Vec2 lastTouchPoint;
     engine::Vec2 touchStartPoint;
     float scaler = 1.0f;

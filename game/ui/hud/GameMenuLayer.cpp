@@ -71,11 +71,13 @@ constexpr PanelButton kPanelButtons[] = {
     {"Button_shangdian", MenuShop, true},
     {"Button_cangku", MenuWarehouse, true},
     {"Button_youdian", MenuEmail, true},
+    {"Button_zhiwu", MenuPlant, true},
+    {"Button_tianqi", MenuWeather, true},
     {"Button_tujian", MenuHandbook, true},
     {"Button_user", MenuUserInfo, false},
 };
 // The buttons of features the game does not have: they say so.
-constexpr const char* kComingSoonButtons[] = {kDiamondAdd, "Button_zhiwu", "Button_tianqi", "Button_pengyou"};
+constexpr const char* kComingSoonButtons[] = {kDiamondAdd, "Button_pengyou"};
 
 std::vector<engine::ui::LayoutName> layoutNames() {
     std::vector<engine::ui::LayoutName> names{

@@ -20,6 +20,7 @@
 #include "game/ui/farm/CropLayer.h"
 #include "game/ui/farm/Land.h"
 #include "game/ui/farm/SoilLockLayer.h"
+#include "game/ui/partner/Tutorial.h"
 
 namespace {
 
@@ -252,8 +253,16 @@ TEST_F(FarmTest, ACropListArrivingAfterTheFieldWasBuiltStillPutsItsCropsOnThePlo
     EXPECT_EQ(cropOn(5)->getPicturePath(), "picture/crop/grow_4.png");
 }
 
-TEST_F(FarmTest, ANewPlayersFieldOpensNothingOverItWhileTheTutorialIsNotBuilt) {
-    store().getUserDynamicData()->isNewPlayer = true;
-    buildField();
-    EXPECT_EQ(runningScene()->getChildren().size(), 1u);
+TEST_F(FarmTest, ANewPlayersFieldOpensTheGameTutorialOverIt) {
+    for (bool newPlayer : {false, true}) {
+        SCOPED_TRACE(newPlayer);
+        runningScene()->removeAllChildren();
+        store().getUserDynamicData()->isNewPlayer = newPlayer;
+        buildField();
+        std::vector<Tutorial*> tutorials = onScene<Tutorial>();
+        ASSERT_EQ(tutorials.size(), newPlayer ? 1u : 0u);
+        if (newPlayer) {
+            EXPECT_EQ(tutorials[0]->getCompanyId(), Tutorial::kGameTutorial);
+        }
+    }
 }

@@ -150,7 +150,7 @@ TEST_F(GameMenuLayerTest, PanelButtonsOpenWhenATouchBeginsAndTheOthersSayComingS
     EXPECT_EQ(onScene<ShopLayer>().size(), 1u);
     onScene<ShopLayer>().front()->removeFromParent();
 
-    for (const char* button : {"Button_zhiwu", "Button_renwu"}) {
+    for (const char* button : {"Button_pengyou", "Button_renwu"}) {
         pressNamed(button);
         EXPECT_EQ(alertTexts(), Strings{FeaturePanels::kComingSoon}) << button;
         tapNamed("Button_sure");

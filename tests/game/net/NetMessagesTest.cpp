@@ -1,6 +1,8 @@
-// Messages, partners and the dial prizes: the message list with its unread count and notifications,
-// the partner items filed by company, the companies' opened status, and the prize list.
+// Messages, partners, promotion codes and the dial prizes: the message list with its unread count and
+// notifications, the read and deleted marks, the partner items filed by company, the companies' opened
+// status, the exchange, the promotion code claim, and the prize list.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,122 @@ TEST_F(NetTest, MessagePartnerAndDialRequestsGoToTheirPathsWithTheirBodiesInOrde
         {"onHttpPartnerItemRequest", [](LinkSever& l) { l.onHttpPartnerItemRequest(); }, "Ame/get_item_list", "pky=QWZKPLVBNXJYTCD"},
         {"onHttpGetPartnerStatusRequest", [](LinkSever& l) { l.onHttpGetPartnerStatusRequest(); }, "ame/getCompanysInfo", "pky=QWZKPLVBNXJYTCD"},
         {"onHttpGetDrawingItemRequest", [](LinkSever& l) { l.onHttpGetDrawingItemRequest(); }, "Prize/getPriceList", "pky=QWZKPLVBNXJYTCD"},
+        {"onHttpMessageExchangeReadRequest", [](LinkSever& l) { l.onHttpMessageExchangeReadRequest(31); },
+         "Message/mark_exchange_message_read_status", "message_id=31&is_read=1&pky=QWZKPLVBNXJYTCD&user_id=7&sess_key=s3ss10n"},
+        {"onHttpMessageExchangeDeleteRequest", [](LinkSever& l) { l.onHttpMessageExchangeDeleteRequest(32); },
+         "Message/mark_exchange_message_deleted_status", "message_id=32&is_deleted=1&pky=QWZKPLVBNXJYTCD&user_id=7&sess_key=s3ss10n"},
+        {"onHttpAmeItemExchangeRequest", [](LinkSever& l) { l.onHttpAmeItemExchangeRequest(14, 1); }, "Ame/exchange_item_s",
+         "user_id=7&item_id=14&quantity=1&sess_key=s3ss10n&pky=QWZKPLVBNXJYTCD"},
+        {"onHttpPromotionCodeRequest", [](LinkSever& l) { l.onHttpPromotionCodeRequest("happy farm&co=1"); },
+         "promotion/claim_promotion_code_s", "user_id=7&sess_key=s3ss10n&code=happy+farm%26co%3D1&pky=QWZKPLVBNXJYTCD"},
     });
+}
+
+TEST_F(NetTest, AnExchangeWithoutAnItemOrAQuantityIsNotSent) {
+    filePlayer();
+    for (auto [item, quantity] : {std::pair{0, 1}, {14, 0}, {-3, 1}}) link().onHttpAmeItemExchangeRequest(item, quantity);
+    EXPECT_EQ(sentCount(), 0u);
+}
+
+TEST_F(NetTest, TheMarksRepliesAreNotReadOnlyAFailedTransferIsShown) {
+    filePlayer();
+    struct Case {
+        const char* row;
+        std::optional<std::string> body;  // none: the transfer fails
+        Strings alerts;
+    } cases[] = {
+        {"a success", success("{}"), {}},
+        {"a refusal", refusal(1, "這封郵件已經刪除或不存在"), {}},
+        {"a body that is no reply", "<html>busy</html>", {}},
+        {"a failed transfer", std::nullopt, {"網絡錯誤"}},
+    };
+    for (const Case& c : cases) {
+        for (bool deleted : {false, true}) {
+            SCOPED_TRACE(std::string(c.row) + (deleted ? ", deleted mark" : ", read mark"));
+            scene->removeAllChildren();
+            size_t index = sentCount();
+            deleted ? link().onHttpMessageExchangeDeleteRequest(5) : link().onHttpMessageExchangeReadRequest(5);
+            c.body ? reply(index, *c.body) : failTransfer(index);
+            EXPECT_EQ(alertTexts(), c.alerts);
+            EXPECT_EQ(sentCount(), index + 1) << "no refresh follows";
+        }
+    }
+}
+
+TEST_F(NetTest, AMessageListAskedForWhileDeletionsAreOnTheirWayGoesWhenTheLastIsAnswered) {
+    filePlayer();
+    link().onHttpMessageExchangeDeleteRequest(3);
+    link().onHttpMessageExchangeDeleteRequest(4);
+    link().onHttpMessageExchangeReadRequest(4);
+    link().onHttpMessageExchangeRequestNoStartLayer();
+    link().onHttpMessageExchangeRequestNoStartLayer();
+    ASSERT_EQ(sentCount(), 3u) << "the list waits for the deletions, not for a read mark";
+
+    reply(1, success("{}"));
+    EXPECT_EQ(sentCount(), 3u);
+    failTransfer(0);
+    ASSERT_EQ(pathsSince(3), Strings{"Message/get_exchange_message_s"}) << "a failed deletion counts as answered, and two asks send one list";
+
+    link().onHttpMessageExchangeRequestNoStartLayer();
+    EXPECT_EQ(pathsSince(4), Strings{"Message/get_exchange_message_s"}) << "with nothing on its way the list goes at once";
+}
+
+TEST_F(NetTest, AnExchangeShowsItsSuccessThenSetsThePointsAndReloadsTheMessagesProductsAndPlayer) {
+    auto user = filePlayer();
+    user->amePoint = 50;
+    link().onHttpAmeItemExchangeRequest(14, 1);
+    reply(0, success(R"({"id":"88","ame_point":"30"})"));
+
+    EXPECT_EQ(alertTexts(), Strings{"兌換成功"});
+    EXPECT_EQ(user->amePoint, 30);
+    EXPECT_TRUE(posted.names.empty()) << "the points are set without a notification; the player reload brings one";
+    EXPECT_EQ(pathsSince(1), (Strings{"Message/get_exchange_message_s", "Crops/getwarehouseList_s", "User/view_s"}));
+    EXPECT_NE(bodyOf(2).find("&type=4&"), std::string::npos) << "the factory products";
+}
+
+TEST_F(NetTest, AnExchangeWithoutItsMembersOnlyShowsItsSuccessAndARefusalChangesNothing) {
+    auto user = filePlayer();
+    user->amePoint = 50;
+    link().onHttpAmeItemExchangeRequest(14, 1);
+    reply(0, success(R"({"ame_point":"30"})"));
+    link().onHttpAmeItemExchangeRequest(14, 1);
+    reply(1, successWithoutData());
+    EXPECT_EQ(alertTexts(), (Strings{"兌換成功", "兌換成功"}));
+    EXPECT_EQ(user->amePoint, 50);
+    EXPECT_EQ(sentCount(), 2u);
+
+    scene->removeAllChildren();
+    link().onHttpAmeItemExchangeRequest(14, 1);
+    reply(2, refusal(1, "鑽石不足"));
+    EXPECT_EQ(alertTexts(), Strings{"鑽石不足"});
+    EXPECT_EQ(user->amePoint, 50);
+    EXPECT_EQ(pathsSince(3), Strings{"User/view_s"}) << "only the refresh that follows every refusal";
+}
+
+TEST_F(NetTest, APromotionCodeIsConfirmedUnlessItIsTheWelcomeCodeAndRefreshesThePlayerAndMessages) {
+    filePlayer();
+    struct Case {
+        const char* row;
+        std::string reply;
+        Strings alerts;
+        Strings then;
+    } cases[] = {
+        {"a gift", success(R"({"type":"gift"})"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
+        {"the welcome code", success(R"({"type":"OPRP_YYGJRVI"})"), {}, {"User/view_s", "Message/get_exchange_message_s"}},
+        {"no type", success("{}"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
+        {"a null type", success(R"({"type":null})"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
+        {"no data", successWithoutData(), {}, {}},
+        {"a used code", refusal(1, "推廣碼錯誤或已被使用"), {"推廣碼錯誤或已被使用"}, {"User/view_s"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        scene->removeAllChildren();
+        size_t index = sentCount();
+        link().onHttpPromotionCodeRequest("CODE");
+        reply(index, c.reply);
+        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_EQ(pathsSince(index + 1), c.then);
+    }
 }
 
 TEST_F(NetTest, TheMessageListFilesMessagesCountsTheUnreadAndPostsBothNotifications) {

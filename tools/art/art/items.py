@@ -17,6 +17,10 @@ COMPANIES = [(1, "甜心烘焙", (236, 90, 120)), (2, "鮮果園", (90, 180, 60)
 # shop to shop. Each shop's six coupons are drawn from their place in the shop (1..6).
 SHOP_ITEMS = [(1, range(1, 7)), (3, range(7, 13)), (4, range(13, 19)), (6, range(19, 25))]
 GENERIC_COUPON = "picture/exchangeItems/1_24.png"  # the client's fallback, never a shop's own item
+# The pictures of the messages the server sends of its own accord (company, item, band caption, symbol):
+# the welcome gift of 鮮果園 and the tutorial coupon of 花漾花店.
+MESSAGE_ITEMS = [(2, 1, "禮物", lambda cv, w, h: icons.gift(cv, w / 2, h * 0.63, w * 0.21)),
+                 (5, 1, "教學", lambda cv, w, h: produce(cv, 12, w / 2, h * 0.6, w * 0.22))]
 
 
 def ground_shadow(cv, cx, cy, rx):
@@ -286,7 +290,7 @@ def logo(cv, n, w, h):
     cv.text(((h * 0.9 + w - 8) / 2, h * 0.47), name, size, (255, 255, 255), stroke=size * 0.12, stroke_colour=shade(col, 0.4))
 
 
-def coupon(cv, company, slot, w, h):
+def coupon(cv, company, slot, w, h, caption=None, symbol=None):
     col = COMPANIES[company - 1][2] if company else (230, 80, 60)
     m = cv.m_rrect((2, 6, w - 2, h - 6), 8)
     for y in (h * 0.35, h * 0.65):  # notches
@@ -300,6 +304,10 @@ def coupon(cv, company, slot, w, h):
     if company == 0:
         cv.text((w / 2, h * 0.6), "優惠券", w * 0.2, shade(col, 0.5))
         cv.text((w / 2, h * 0.2), "COUPON", w * 0.11, (255, 255, 255))
+        return
+    if symbol:
+        symbol(cv, w, h)
+        cv.text((w / 2, h * 0.17), caption, w * 0.14, (255, 255, 255), stroke=1.5, stroke_colour=shade(col, 0.45))
         return
     kinds = [lambda: product(cv, 1 + (slot + company) % 8, w / 2, h * 0.6, w * 0.22),
              lambda: produce(cv, 1 + (slot * 5 + company) % 12, w / 2, h * 0.6, w * 0.22),
@@ -361,6 +369,10 @@ def build():
             cv = Canvas(76, 76)
             coupon(cv, company, slot, 76, 76)
             cv.save(path)
+    for company, item_id, caption, symbol in MESSAGE_ITEMS:
+        cv = Canvas(76, 76)
+        coupon(cv, company, 0, 76, 76, caption, symbol)
+        cv.save("picture/exchangeItems/%d_%d.png" % (company, item_id))
     grades = [(1, "small", "基礎肥料", "讓作物健康成長"), (2, "middle", "中級肥料", "收成時多得 1 份作物"),
               (3, "high", "高級肥料", "收成時多得 2 份作物")]
     for grade, name, title, effect in grades:

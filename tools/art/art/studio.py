@@ -1,5 +1,5 @@
 """Pictures the game code loads by fixed paths: rows, cards, tab boxes, state buttons, bars, the wait
-spinner, captioned buttons (生產, 領取, 已滿級, 合作商家), sound switches, the notice card."""
+spinner, the read stamp, captioned buttons (生產, 領取, 已滿級, 合作商家), sound switches, the notice card."""
 
 import math
 
@@ -45,6 +45,16 @@ def login_and_terms():
     _save(cv, "studio/UI/GameLogin/farm/logAndRegister/progress-bar-small.png")
 
 
+def mail():
+    # the read stamp of a message row
+    cv = Canvas(72, 36)
+    stamp = cv.m_rrect((4, 3, 68, 33), 9)
+    cv.fill(cv.m_cut(stamp, cv.m_rrect((7, 6, 65, 30), 6.5)), (150, 110, 70))
+    cv.fill(cv.m_rrect((7, 6, 65, 30), 6.5), (255, 246, 226), 0.75)
+    cv.text((36, 18), "已讀", 18, (150, 110, 70))
+    _save(cv, "studio/UI/GameEmailLayer/farm/email/read.png")
+
+
 def handbook():
     cv = Canvas(120, 120)
     m = cv.m_rrect((4, 4, 116, 116), 16)
@@ -53,6 +63,10 @@ def handbook():
     face = cv.m_rrect((8, 8, 112, 112), 12)
     cv.fill(face, rgrad((255, 250, 232), (246, 228, 186), centre=(0.5, 0.45)))
     cv.fill(cv.m_cut(face, cv.m_rrect((8, 12, 112, 112), 12)), (150, 100, 50), 0.3)
+    # The wood band across the top carries the item's name, which the code writes in light text at y 100.
+    band = cv.m_inter(face, cv.m_rrect((8, 8, 112, 33), 0))
+    cv.fill(band, vgrad((156, 100, 46), (118, 72, 30)))
+    cv.fill(cv.m_inter(face, cv.m_rrect((8, 33, 112, 35), 0)), (90, 54, 20), 0.6)
     _save(cv, "studio/UI/GameHandBook/farm/handBook/board6.png")
     cv = Canvas(120, 120)
     ring = cv.m_cut(cv.m_rrect((1, 1, 119, 119), 18), cv.m_rrect((9, 9, 111, 111), 12))
@@ -238,6 +252,7 @@ def spinner():
 
 def build():
     login_and_terms()
+    mail()
     handbook()
     partner()
     tasks()

@@ -536,6 +536,44 @@ def choice_cards():
     put(cv, "choice_card_on.png", "the chosen card's frame and tick (check box tick; clear inside)")
 
 
+def greenhouse():
+    """A glass greenhouse with seedlings inside, a ladder at its side and a "施工中" sign: being rebuilt."""
+    w, h = 320, 240
+    cv = Canvas(w, h)
+    cv.fill(cv.m_ellipse((20, 196, 300, 236)), (90, 140, 50), 0.5)
+    frame_colour, glass = (70, 120, 120), vgrad((210, 245, 255, 215), (140, 205, 235, 215))
+    body = cv.m_rrect((60, 110, 260, 212), 4)
+    roof = cv.m_poly([(52, 112), (160, 40), (268, 112)])
+    house = Canvas.m_union(body, roof)
+    cv.shadow(house, dx=5, dy=5, blur=5)
+    cv.fill(cv.m_grow(house, 3), frame_colour)
+    cv.fill(house, glass)
+    for x in (110, 160, 210):
+        cv.fill(cv.m_inter(cv.m_line([(x, 40 if x == 160 else 60), (x, 212)], 3), house), frame_colour)
+    for y in (150, 182):
+        cv.fill(cv.m_inter(cv.m_line([(60, y), (260, y)], 3), house), frame_colour)
+    cv.fill(cv.m_line([(60, 112), (260, 112)], 4), frame_colour)
+    cv.fill(cv.m_inter(cv.m_poly([(90, 112), (160, 52), (130, 112)]), house), (255, 255, 255), 0.35)
+    for k in range(5):
+        cx = 80 + k * 40
+        kit.leaf(cv, cx, 206, 20, -65, (110, 190, 60))
+        kit.leaf(cv, cx, 206, 16, -115, (110, 190, 60))
+    door = cv.m_rrect((144, 160, 176, 212), 4)
+    cv.fill(cv.m_grow(door, 2), frame_colour)
+    cv.fill(door, vgrad((170, 225, 245), (110, 180, 220)))
+    for x in (276, 304):  # the ladder
+        cv.fill(cv.m_line([(x, 96), (x - 10, 214)], 5), (150, 100, 50))
+    for y in (118, 146, 174, 200):
+        cv.fill(cv.m_line([(277 - (y - 96) / 12, y), (303 - (y - 96) / 12, y)], 4), (170, 120, 60))
+    sign = (14, 150, 110, 186)
+    cv.fill(cv.m_line([(40, 186), (40, 214)], 5), (120, 80, 40))
+    cv.fill(cv.m_line([(84, 186), (84, 214)], 5), (120, 80, 40))
+    cv.fill(cv.m_grow(cv.m_rrect(sign, 4), 2), (60, 40, 10))
+    cv.fill(cv.m_rrect(sign, 4), (255, 206, 40))
+    cv.text(((sign[0] + sign[2]) / 2, (sign[1] + sign[3]) / 2), "施工中", 18, (60, 40, 10))
+    put(cv, "greenhouse.png", "greenhouse being rebuilt (the greenhouse panel's picture)")
+
+
 def build():
     panels()
     banners()
@@ -549,4 +587,5 @@ def build():
     signin()
     weather_icons()
     choice_cards()
+    greenhouse()
     return KIT

@@ -1,9 +1,12 @@
 """Bone pictures for the five weather animations, written beside their animation files under
-studio/Animation/<name>/: rain drops and streaks, clouds, a bolt, the hot sun, heat haze, snowflakes."""
+studio/Animation/<name>/: rain drops and streaks, clouds, a bolt, the hot sun, heat haze, snowflakes, and
+the small flat tints that the storm stretches over the whole screen (its shade and its flash)."""
 
 import math
 
-from .canvas import Canvas, vgrad, shade
+from PIL import Image
+
+from .canvas import Canvas, save_png, vgrad, shade
 from . import kit, icons
 from .ui import _flake
 
@@ -11,7 +14,9 @@ from .ui import _flake
 def drop(w, h, colour, streak=False):
     cv = Canvas(w, h)
     if streak:
-        m = cv.m_line([(w * 0.7, 2), (w * 0.3, h - 2)], w * 0.45)
+        # Drawn at the slant it falls at, so that the animation need not turn it (a turned copy costs a
+        # software renderer more than a plain one).
+        m = cv.m_line([(w - 4, 2), (4, h - 2)], 5.4)
         cv.fill(m, vgrad((200, 230, 255, 40), (120, 190, 250, 230)))
     else:
         m = kit.Canvas.m_union(cv.m_circle(w / 2, h - w / 2 - 1, w / 2 - 1), cv.m_poly([(1.5, h - w / 2), (w / 2, 1), (w - 1.5, h - w / 2)]))
@@ -27,10 +32,21 @@ def cloud_picture(w, h, colour, rim, dark=False):
     return cv
 
 
+# Flat tints, 16 x 16: the storm scales them over the screen, so they are a colour and an alpha only.
+# A tint over the whole screen costs a software renderer a few milliseconds a frame, so only the storm,
+# which must darken the farm, has them.
+TINTS = {
+    "studio/Animation/baoyu/shade.png": (20, 30, 60, 90),
+    "studio/Animation/baoyu/flash.png": (255, 255, 250, 150),
+}
+
+
 def build():
+    for path, colour in TINTS.items():
+        save_png(Image.new("RGBA", (16, 16), colour), path)
     drop(14, 30, (90, 170, 240)).save("studio/Animation/xiaoyu/raindrop.png")
     cloud_picture(280, 150, (226, 234, 244), (140, 160, 190)).save("studio/Animation/xiaoyu/cloud.png")
-    drop(12, 64, (90, 170, 240), streak=True).save("studio/Animation/baoyu/rainstreak.png")
+    drop(20, 64, (90, 170, 240), streak=True).save("studio/Animation/baoyu/rainstreak.png")
     cloud_picture(320, 170, (150, 160, 180), (70, 80, 100), dark=True).save("studio/Animation/baoyu/cloud.png")
     cv = Canvas(70, 130)
     m = cv.m_poly([(44, 2), (10, 70), (34, 70), (18, 128), (62, 50), (38, 50), (58, 2)])
