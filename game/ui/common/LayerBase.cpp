@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "game/ui/common/WaitLayer.h"
 
 // A panel that registered and never left the stage still must not leave a dangling observer.
 LayerBase::~LayerBase() { stopObservingNotifications(); }
@@ -44,4 +47,12 @@ void LayerBase::stopObservingNotifications() {
     if (!observing_) return;
     observing_ = false;
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool LayerBase::isFrontmost() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildByTag(kWaitOverlayTag)) return false;
+    for (engine::Node* node : engine::TouchDispatcher::nodesByPriority(scene, false))
+        if (engine::nodeCast<LayerBase>(node)) return node == this;
+    return false;
 }

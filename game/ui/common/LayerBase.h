@@ -29,6 +29,10 @@ public:
     void observeNotification(const std::string& name, std::function<void()> handler);
 
 protected:
+    // True while no other panel is drawn above this one and no blocking request is out: the key
+    // reaches every listener, and only the frontmost layer acts on it.
+    bool isFrontmost() const;
+
     LayerBase() = default;
     ~LayerBase() override;
 

@@ -53,12 +53,31 @@ void PanelLayer::onExit() {
     bound_.clear();
     boundBoxes_.clear();
     boundSliders_.clear();
+    backButton_ = nullptr;
+    backHandler_ = {};
     LayerBase::onExit();
+}
+
+void PanelLayer::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back && isFrontmost()) backKeyPressed();
+}
+
+void PanelLayer::backKeyPressed() {
+    if (!backHandler_ || !backButton_->isVisibleOnStage()) return;
+    // Copies: the tap may close the panel, which lets go of both.
+    engine::Ptr<engine::ui::Widget> button = backButton_;
+    engine::ui::Widget::TouchEventListener tap = backHandler_;
+    tap(button.get(), engine::ui::TouchEventType::Began);
+    if (isRunning()) tap(button.get(), engine::ui::TouchEventType::Ended);
 }
 
 engine::ui::Widget* PanelLayer::bindTouch(const std::string& name, engine::ui::Widget::TouchEventListener handler) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(engine::ui::LayoutContract::resolve(tree_.get(), name));
     if (!widget) return nullptr;
+    if (name == options_.backButton) {
+        backButton_ = widget;
+        backHandler_ = handler;
+    }
     widget->addTouchEventListener(std::move(handler));
     bound_.emplace_back(widget);
     return widget;

@@ -3,6 +3,7 @@
 // Handlers bound through bindTouch, bindSelect, bindCheckBox and bindSlider are dropped on exit, so a
 // kept tree never calls a panel that left.
 // A panel whose layout cannot be loaded closes itself at the next frame instead of blocking the game.
+// The back key on the frontmost panel does what a tap on the panel's back button does.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 inline constexpr int kPanelZOrder = 10;
 inline constexpr uint8_t kPanelDimOpacity = 70;
+inline constexpr const char* kPanelCloseButton = "Button_close";
 
 struct PanelOptions {
     // A black layer at `dimOpacity` under the tree.
@@ -29,17 +31,20 @@ struct PanelOptions {
     int closeEffect = kEffectClose;
     // The touch event on which the close button closes.
     engine::ui::TouchEventType closesOn = engine::ui::TouchEventType::Ended;
+    // The button whose tap the back key repeats (the close button of most layouts).
+    const char* backButton = kPanelCloseButton;
 };
 
 class PanelLayer : public LayerBase {
 public:
     static constexpr uint8_t kDimOpacity = kPanelDimOpacity;
-    static constexpr const char* kCloseButton = "Button_close";
+    static constexpr const char* kCloseButton = kPanelCloseButton;
 
     const char* className() const override { return "PanelLayer"; }
 
     void onEnter() override;
     void onExit() override;
+    void onKeyReleased(engine::KeyCode key) override;
 
     // Button handler: on the options' touch event plays their closing sound and removes the panel at
     // the next frame.
@@ -96,9 +101,10 @@ protected:
     void markClosing() { closing_ = true; }
     // The one-step sequence that calls closePanel, so the panel goes at the next frame.
     void closeAtNextFrame();
+    // The back key on the frontmost panel: a tap on the back button, when one is bound and shown.
+    virtual void backKeyPressed();
 
 private:
-
     MenuTypeEnum kind_;
     PanelOptions options_;
     std::string actionFileName_;
@@ -107,5 +113,7 @@ private:
     std::vector<engine::Ptr<engine::ui::Widget>> bound_;
     std::vector<engine::Ptr<engine::ui::CheckBox>> boundBoxes_;
     std::vector<engine::Ptr<engine::ui::Slider>> boundSliders_;
+    engine::Ptr<engine::ui::Widget> backButton_;
+    engine::ui::Widget::TouchEventListener backHandler_;
     bool closing_ = false;
 };

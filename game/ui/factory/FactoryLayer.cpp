@@ -76,7 +76,7 @@ bool ended(engine::ui::TouchEventType event) { return event == engine::ui::Touch
 
 engine::Ptr<FactoryLayer> FactoryLayer::create() { return initialised(engine::Ptr<FactoryLayer>(new FactoryLayer())); }
 
-FactoryLayer::FactoryLayer() : PanelLayer(MenuFactory) { initData(); }
+FactoryLayer::FactoryLayer() : PanelLayer(MenuFactory, {.backButton = kFactoryCloseButton}) { initData(); }
 
 FactoryLayer::~FactoryLayer() { releaseData(); }
 

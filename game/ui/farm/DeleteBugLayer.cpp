@@ -31,7 +31,8 @@ engine::Ptr<DeleteBugLayer> DeleteBugLayer::create() {
     return initialised(engine::Ptr<DeleteBugLayer>(new DeleteBugLayer()));
 }
 
-DeleteBugLayer::DeleteBugLayer() : PanelLayer(MenuDeleteBug, {.dimmed = false, .playsOpen = false}) {}
+DeleteBugLayer::DeleteBugLayer()
+    : PanelLayer(MenuDeleteBug, {.dimmed = false, .playsOpen = false, .backButton = kBackButton}) {}
 
 void DeleteBugLayer::setBug(Bug* pest, std::shared_ptr<const CropDynamicData> crop) {
     bug = pest;

@@ -232,8 +232,11 @@ void StartLayer::bindButtons() {
     setShown(bindTouch(kRegisterBackButton, handler(&StartLayer::RegisterBack)), true);
 }
 
-void StartLayer::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back && backKeyState == kBackKeyQuits) engine::Director::getInstance()->end();
+void StartLayer::backKeyPressed() {
+    if (backKeyState == kBackKeyQuits)
+        engine::Director::getInstance()->end();
+    else if (backKeyState == kBackKeyAccountPanel)
+        BackFormLogin(nullptr, TouchEventType::Ended);
 }
 
 // [SECTION] title and automatic login

@@ -33,8 +33,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // The back key ends the application only while backKeyState is kBackKeyQuits.
-    void onKeyReleased(engine::KeyCode key) override;
 
     // [SECTION] StartScreenPort
     void loadData() override;
@@ -62,6 +60,11 @@ public:
     int getLoadStep() const { return loadStep; }
     int getBackKeyState() const { return backKeyState; }
     engine::Node* getLoginTree() const { return loginTree; }
+
+protected:
+    // The back key on the start screen ends the application while backKeyState is kBackKeyQuits
+    // and leaves the account panel as its back button does.
+    void backKeyPressed() override;
 
 private:
     StartLayer();

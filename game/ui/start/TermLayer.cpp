@@ -136,6 +136,8 @@ void TermLayer::sure(engine::ui::Widget*, TouchEventType event) {
     if (StartScreenPort* start = Global::getInstance()->startLayer) start->ContinueRegister();
 }
 
+void TermLayer::backKeyPressed() { close(nullptr, TouchEventType::Ended); }
+
 void TermLayer::setAlertContent(const std::string& text) {
     if (auto* label = kLayout.find<engine::ui::Text>(getTree(), kAlertLabel)) label->setString(text);
 }

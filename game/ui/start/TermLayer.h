@@ -31,6 +31,10 @@ public:
 
     engine::ui::CheckBox* getTermsAccepted() const { return termsAccepted.get(); }
 
+protected:
+    // The terms have no close button shown: the back key closes them as a close would.
+    void backKeyPressed() override;
+
 private:
     TermLayer();
     ~TermLayer() override;

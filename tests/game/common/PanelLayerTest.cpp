@@ -11,10 +11,12 @@
 #include "engine/render/LayerColor.h"
 #include "engine/ui/TextField.h"
 #include "game/ui/common/UIManage.h"
+#include "game/ui/common/WaitLayer.h"
 
 namespace {
 
 constexpr const char* kShopLayout = "studio/UI/GameShop/GameShop.json";
+constexpr const char* kWarehouseLayout = "studio/UI/GameWareHouse/GameWareHouse.json";
 
 engine::ui::Widget* widgetOf(const PanelLayer& panel, const char* name) {
     return engine::ui::Widget::seek<engine::ui::Widget>(panel.getTree(), name);
@@ -28,10 +30,16 @@ protected:
     }
 
     // The test holds the panel too, so it can look at it after it left.
-    engine::Ptr<ProbePanel> open(PanelOptions options = {}) {
-        engine::Ptr<ProbePanel> panel = ProbePanel::create(MenuShop, options);
+    engine::Ptr<ProbePanel> open(PanelOptions options = {}, MenuTypeEnum kind = MenuShop) {
+        engine::Ptr<ProbePanel> panel = ProbePanel::create(kind, options);
         scene->addChild(panel, kPanelZOrder);
         return panel;
+    }
+
+    // A second panel, of another kind, over the first.
+    engine::Ptr<ProbePanel> openAnother(PanelOptions options = {}) {
+        writeDataFile(kWarehouseLayout, probeLayout());
+        return open(options, MenuWarehouse);
     }
 
     // Taps the close button and lets the close sequence run.
@@ -175,6 +183,43 @@ TEST_F(PanelLayerTest, APanelHearsKeysAndFramesOnlyWhileOnStage) {
     engine::Director::getInstance()->keyReleased(engine::KeyCode::Back);
     EXPECT_EQ(panel->updates, updates);
     EXPECT_EQ(panel->keys.size(), 1u);
+}
+
+TEST_F(PanelLayerTest, TheBackKeyTapsTheBackButtonOfTheFrontmostPanelOnly) {
+    engine::Ptr<ProbePanel> below = open();
+    engine::Ptr<ProbePanel> above = openAnother();
+    auto* director = engine::Director::getInstance();
+    int effects = audio().effectsPlayed;
+
+    director->keyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(audio().effectsPlayed, effects + 1) << "the close button's sound";
+    director->keyReleased(engine::KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(above->getParent(), nullptr);
+    EXPECT_EQ(below->getParent(), scene.get()) << "a second press before the top panel went closes nothing more";
+
+    director->keyReleased(engine::KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(below->getParent(), nullptr);
+}
+
+TEST_F(PanelLayerTest, TheBackKeyClosesNothingWhileARequestBlocksTheScreenOrTheBackButtonIsHidden) {
+    engine::Ptr<ProbePanel> panel = open();
+    auto* director = engine::Director::getInstance();
+    scene->addChild(WaitLayer::create(), kWaitOverlayZOrder);
+    director->keyReleased(engine::KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(panel->getParent(), scene.get());
+
+    scene->removeChildByTag(kWaitOverlayTag, true);
+    widgetOf(*panel, "Button_close")->setVisible(false);
+    director->keyReleased(engine::KeyCode::Back);
+    frames(1);
+    EXPECT_EQ(panel->getParent(), scene.get());
+
+    engine::Ptr<ProbePanel> other = openAnother({.backButton = "Button_buy"});
+    director->keyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(other->buys, 1) << "the button the panel names stands for the back key";
 }
 
 TEST_F(PanelLayerTest, CloseAniPlaysTheLayoutsCloseActionWithoutClosing) {

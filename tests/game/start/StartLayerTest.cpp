@@ -398,6 +398,27 @@ TEST_F(StartTest, TheBackKeyEndsTheGameOnlyWhileNothingButTheStartPanelIsAsked) 
     }
 }
 
+TEST_F(StartTest, TheBackKeyLeavesTheAccountPanelAndClosesTheTermsWithoutEndingTheGame) {
+    reachStartPanel();
+    tapWidget("Button_UserLogin");
+    pressBack();
+    EXPECT_TRUE(shown("Panel_StartLayer"));
+    EXPECT_FALSE(shown("Panel_AcountLayer"));
+    EXPECT_EQ(start->getBackKeyState(), StartLayer::kBackKeyQuits);
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
+
+    tapWidget("Button_Register");
+    pressBack();
+    frames(1);
+    for (engine::Node* child : runningScene()->sortedChildren())
+        EXPECT_EQ(engine::nodeCast<TermLayer>(child), nullptr) << "the terms closed";
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested()) << "the start screen under the terms heard nothing";
+    EXPECT_TRUE(shown("Panel_StartLayer"));
+
+    pressBack();
+    EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
+}
+
 TEST_F(StartTest, LeavingTheStageClearsTheSlotAndTakesTheTitleOffTheKeptTree) {
     enterStartScreen();
     acceptVersion();
