@@ -268,6 +268,9 @@ std::string ScriptDriver::execute(const std::string& line) {
         std::string known;
         for (const auto& [n, c] : commands_) known += (known.empty() ? "" : ", ") + n;
         result = failure("unknown command " + name + " (known: " + known + ")");
+    } else if (Director::getInstance()->isEndRequested() && name != "quit") {
+        // Frames no longer run, so nothing a command did or looked at would be what a player sees.
+        result = failure("the game has ended");
     } else if (args.size() < it->second.minArgs || args.size() > it->second.maxArgs) {
         result = failure("usage: " + it->second.usage);
     } else {
@@ -291,7 +294,7 @@ bool ScriptDriver::run(std::istream& in, std::ostream& out, bool stopAtFailure) 
         out << answer << std::endl;
         if (!lastOk_) {
             allOk = false;
-            if (stopAtFailure) {
+            if (stopAtFailure || Director::getInstance()->isEndRequested()) {
                 out << "{\"ok\":false,\"error\":" << jsonString("script stopped at line " + std::to_string(number)) << "}"
                     << std::endl;
                 return false;

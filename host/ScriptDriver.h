@@ -42,7 +42,8 @@ public:
     bool quitRequested() const { return quit_; }
 
     // Runs every line of `in`, writing the answers to `out`. With `stopAtFailure`, stops at the first
-    // failing command and answers false.
+    // failing command and answers false. Once the game has ended itself every command but `quit`
+    // fails, and the run stops at the first one.
     bool run(std::istream& in, std::ostream& out, bool stopAtFailure);
 
     // Splits a command line into words; a word may be a JSON string in double quotes.
