@@ -12,6 +12,7 @@
 #include "engine/platform/WorkerQueue.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/GameCommands.h"
+#include "host/HeadlessTour.h"
 #include "host/NetworkCommands.h"
 #include "host/ViewerCommands.h"
 
@@ -51,19 +52,12 @@ bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-int HeadlessHost::runTour(ScriptDriver& driver) {
-    std::string folder = runtime_.options().screenshotDir;
-    if (folder.empty()) folder = runtime_.options().dataDir + "/screenshots";
-    const std::string steps[] = {"wait 1", "screenshot \"" + folder + "/start.png\"", "wait 5",
-                                 "screenshot \"" + folder + "/later.png\""};
-    for (const std::string& step : steps) {
-        std::string answer = driver.execute(step);
-        if (!driver.lastSucceeded()) {
-            std::cerr << answer << "\n";
-            return 1;
-        }
-    }
-    std::cout << "farm: no display, ran headless; screenshots in " << folder << "\n";
+int HeadlessHost::runTour(ScriptDriver& driver) const {
+    const HostOptions& o = runtime_.options();
+    const std::string folder = o.screenshotDir.empty() ? o.dataDir + "/screenshots" : o.screenshotDir;
+    if (!HeadlessTour(folder, o.demo).run(driver)) return 1;
+    std::cout << "farm: the headless tour ran in the scratch folder " << o.dataDir
+              << "; screenshots in " << folder << "\n";
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // The host without a window: offscreen rendering, virtual time at 60 frames a second, and the script
-// driver reading a script file or standard input (or a short tour that saves screenshots).
+// driver reading a script file or standard input (or running the short tour that saves screenshots).
 #pragma once
 
 #include <memory>
@@ -26,7 +26,7 @@ public:
 private:
     void runFrames(int count);
     bool screenshot(const std::string& path, std::string& error);
-    int runTour(ScriptDriver& driver);
+    int runTour(ScriptDriver& driver) const;
 
     HostRuntime& runtime_;
     engine::AppHooks& app_;

@@ -65,10 +65,11 @@ std::string HostOptions::usage() {
            "  --data-dir DIR     settings, credentials and downloads (default $XDG_DATA_HOME/farm)\n"
            "  --assets DIR       the app's data folder\n"
            "  --server-data FILE the embedded game server's rules and catalogs (default: the shipped file)\n"
-           "  --headless         no window: offscreen rendering, virtual time\n"
+           "  --headless         no window: offscreen rendering, virtual time; without a script,\n"
+           "                     a short tour of the game in a scratch folder (also without a display)\n"
            "  --stdin            headless, script driver commands from standard input\n"
            "  --script FILE      headless, run a driver script; exit 1 at the first failure\n"
-           "  --screenshots DIR  headless without a script: where the screenshots go\n"
+           "  --screenshots DIR  where the tour's screenshots go (default: in its scratch folder)\n"
            "  --demo             the engine's demo scene instead of the game\n"
            "  --help             this text\n";
 }

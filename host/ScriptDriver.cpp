@@ -251,6 +251,8 @@ bool ScriptDriver::tokenize(const std::string& line, std::vector<std::string>& w
     return true;
 }
 
+std::string ScriptDriver::quoted(const std::string& word) { return jsonString(word); }
+
 std::string ScriptDriver::execute(const std::string& line) {
     std::vector<std::string> words;
     std::string error;

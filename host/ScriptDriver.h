@@ -48,6 +48,8 @@ public:
 
     // Splits a command line into words; a word may be a JSON string in double quotes.
     static bool tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);
+    // A word written so that tokenize reads it back whole (a JSON string).
+    static std::string quoted(const std::string& word);
 
 private:
     struct Command {

@@ -1,6 +1,6 @@
 // `farm`: parses the options, prepares the player's data folder, the HTTP client and (without --api)
-// the embedded game server, then runs the game in a window or headless. Without a display it runs
-// headless and says where its screenshots went.
+// the embedded game server, then runs the game in a window or headless. Without a display and without
+// a script it runs the headless tour and says where its screenshots went.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "game/net/GameConfig.h"
 #include "host/DemoApp.h"
 #include "host/HeadlessHost.h"
+#include "host/HeadlessTour.h"
 #include "host/HostOptions.h"
 #include "host/HostRuntime.h"
 #include "host/WindowHost.h"
@@ -35,6 +36,19 @@ int runHost(host::HostRuntime& runtime, engine::AppHooks& app) {
     return status;
 }
 
+// Headless without a script the tour runs: a new player in a scratch folder on the embedded server,
+// whatever the options name, so that it never registers on another server or plays the player's farm.
+bool startTour(host::HostOptions& options) {
+    std::optional<std::string> scratch = host::HeadlessTour::makeScratchFolder();
+    if (!scratch) {
+        std::cerr << "farm: cannot make a scratch folder for the tour\n";
+        return false;
+    }
+    options.dataDir = *scratch;
+    options.apiBaseUrl.clear();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +64,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless && !hasDisplay()) options.headless = true;
+    if (options.headless && options.scriptFile.empty() && !options.readStdin && !startTour(options)) return 1;
     host::HostRuntime runtime(options);
 
     if (options.demo) {
