@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless && !hasDisplay()) options.headless = true;
+    // Virtual time runs faster than sound can: a headless run opens no sound device (unless the
+    // environment names one), which also keeps the sound library's complaints off the terminal.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (options.headless && options.scriptFile.empty() && !options.readStdin && !startTour(options)) return 1;
     host::HostRuntime runtime(options);
 
