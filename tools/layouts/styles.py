@@ -8,6 +8,9 @@ at None are dropped, so a builder's optional arguments cost nothing in the outpu
 
 DESIGN_SIZE = (1136, 640)
 CENTRE = (568, 320)
+# The centre of a panel 520 high whose title banner stays under the HUD's coin and diamond plates
+# (their lower edge is at y 585), so that what a player spends stays in sight while they trade.
+UNDER_HUD_CENTRE = (568, 280)
 
 # Fonts: the game's TTF file and the system font (both resolve to a Traditional Chinese face).
 FONT = "font/wa_hong.TTF"
@@ -322,7 +325,7 @@ def trade_frame(name, title, kinds, hint, pane):
     """The whole trading panel: title, tabs over the item grids, the hint under the item pane, the pane
     (a `trade_pane` placed at TRADE_PANE_POSITION) and the close button. The banner has a name of its
     own: "Image_title" is the pane's name plate."""
-    return frame(name, TRADE_FRAME_SIZE, children=[
+    return frame(name, TRADE_FRAME_SIZE, position=UNDER_HUD_CENTRE, children=[
         title_banner(title, (TRADE_FRAME_SIZE[0] / 2, TRADE_FRAME_SIZE[1] - 5), name="Image_banner"),
         *tabbed_grids(kinds, TRADE_GRID_POSITION, TRADE_GRID_SIZE),
         trade_hint(TRADE_PANE_POSITION, hint),

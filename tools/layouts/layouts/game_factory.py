@@ -2,7 +2,8 @@
 (59, 37) on each) over two scroll views in the same place, which the code fills with rows 84 high
 and as wide as the view, and the note of what a production costs."""
 
-from styles import INK_SOFT, UI, close_button, frame, layout, root, scroll_view, text, title_banner, widget
+from styles import (INK_SOFT, UI, UNDER_HUD_CENTRE, close_button, frame, layout, root, scroll_view, text,
+                    title_banner, widget)
 
 PATH = "studio/UI/GameFactory/GameFactory.json"
 
@@ -23,7 +24,7 @@ def factory_tab(name, x, tag, selected=False):
 
 def build():
     first_tab_x = VIEW_POSITION[0] + TAB_WIDTH / 2 + 10
-    return layout(root([frame("Panel_factory", SIZE, children=[
+    return layout(root([frame("Panel_factory", SIZE, position=UNDER_HUD_CENTRE, children=[
         title_banner("加工廠", (SIZE[0] / 2, SIZE[1] - 5)),
         factory_tab("CheckBox_FactoryList", first_tab_x, 0, selected=True),
         factory_tab("CheckBox_Producing", first_tab_x + TAB_WIDTH + 8, 1),
