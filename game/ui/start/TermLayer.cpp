@@ -120,7 +120,7 @@ void TermLayer::addParagraphs(engine::ui::ScrollView& view) {
         view.addChild(label);
         bottom += height;
     }
-    view.setInnerContainerSize(engine::Size(width, bottom));
+    view.setInnerContainerSize(engine::Size(width, bottom + kTopMargin));
 }
 
 void TermLayer::sure(engine::ui::Widget*, TouchEventType event) {

@@ -17,6 +17,8 @@ public:
     // The confirm row at the foot of the terms; the paragraphs are stacked above it.
     static constexpr float kConfirmRowHeight = 70;
     static constexpr float kParagraphWidth = 625;
+    // Room above the opening, so that its first line stands clear of the view's upper rim.
+    static constexpr float kTopMargin = 14;
 
     static engine::Ptr<TermLayer> create();
     const char* className() const override { return "TermLayer"; }

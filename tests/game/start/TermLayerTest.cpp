@@ -143,9 +143,10 @@ TEST_F(TermLayerTest, TheThreePartsAreStackedByTheirHeightsWithTheOpeningOnTop) 
         expectedBottom = topOf(part);
     }
     EXPECT_EQ(std::string(kTermsOfServiceParts[0]).rfind("\n\n", 0), 0u) << "the last part opens with two empty lines";
-    EXPECT_NEAR(view->getInnerContainerSize().height, expectedBottom, 0.01f);
+    const float innerHeight = expectedBottom + TermLayer::kTopMargin;
+    EXPECT_NEAR(view->getInnerContainerSize().height, innerHeight, 0.01f) << "room above the opening";
     EXPECT_FLOAT_EQ(view->getInnerContainerSize().width, width);
-    EXPECT_NEAR(view->getInnerContainerPosition().y, view->getContentSize().height - expectedBottom, 0.01f)
+    EXPECT_NEAR(view->getInnerContainerPosition().y, view->getContentSize().height - innerHeight, 0.01f)
         << "the terms open on their first lines";
 }
 
