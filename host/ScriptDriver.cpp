@@ -91,7 +91,13 @@ ScriptDriver::ScriptDriver(DriverEnvironment environment) : env_(std::move(envir
 
 void ScriptDriver::add(const std::string& name, const std::string& usage, size_t minArgs, size_t maxArgs,
                        Handler handler) {
-    commands_[name] = Command{usage, minArgs, maxArgs, std::move(handler)};
+    commands_[name].push_back(Command{usage, minArgs, maxArgs, std::move(handler)});
+}
+
+const ScriptDriver::Command* ScriptDriver::forArguments(const std::vector<Command>& forms, size_t count) {
+    for (const Command& c : forms)
+        if (count >= c.minArgs && count <= c.maxArgs) return &c;
+    return nullptr;
 }
 
 void ScriptDriver::addCommand(const std::string& name, const std::string& usage, Handler handler) {
@@ -273,10 +279,12 @@ std::string ScriptDriver::execute(const std::string& line) {
     } else if (Director::getInstance()->isEndRequested() && name != "quit") {
         // Frames no longer run, so nothing a command did or looked at would be what a player sees.
         result = failure("the game has ended");
-    } else if (args.size() < it->second.minArgs || args.size() > it->second.maxArgs) {
-        result = failure("usage: " + it->second.usage);
+    } else if (const Command* command = forArguments(it->second, args.size())) {
+        result = command->handler(args);
     } else {
-        result = it->second.handler(args);
+        std::string usages;
+        for (const Command& c : it->second) usages += (usages.empty() ? "" : " | ") + c.usage;
+        result = failure("usage: " + usages);
     }
     lastOk_ = result.ok;
     std::string out = "{\"ok\":" + std::string(result.ok ? "true" : "false") + ",\"command\":" + jsonString(name);

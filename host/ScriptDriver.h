@@ -33,7 +33,9 @@ public:
 
     explicit ScriptDriver(DriverEnvironment environment);
 
-    // Adds a command of the game (for example showing a layout), with a usage line for errors.
+    // Adds a command of the game (for example showing a layout), with a usage line for errors. A name
+    // may have several forms: the first form added whose arguments fit runs (`release SELECTOR` ends a
+    // touch, `release` sends held requests on).
     void addCommand(const std::string& name, const std::string& usage, Handler handler);
 
     // Runs one line and answers with one JSON line ("" for blank lines and # comments).
@@ -59,10 +61,11 @@ private:
         Handler handler;
     };
     void addBuiltins();
+    static const Command* forArguments(const std::vector<Command>& forms, size_t count);
     void add(const std::string& name, const std::string& usage, size_t minArgs, size_t maxArgs, Handler handler);
 
     DriverEnvironment env_;
-    std::map<std::string, Command> commands_;
+    std::map<std::string, std::vector<Command>> commands_;
     bool lastOk_ = true;
     bool quit_ = false;
 };
