@@ -107,6 +107,8 @@ public:
     void onHttpResearchListRequest();
     // The player's research levels.
     void onHttpGetGradeinfoRequest();
+    // Buys the next level of a research item (sent from the research prompt; the server decides).
+    void onHttpResearchUpgradeRequest(int researchId);
     // The experience each grade needs.
     void onHttpGetUserGradeInfoRequest();
     void onHttpTaskListRequest();
@@ -301,6 +303,7 @@ private:
     // [SECTION] research, grades, tasks, sign-in replies (LinkSeverProgression.cpp)
     void onHttpResearchListResponse(const ServerReply& reply);
     void onHttpGetGradeinfoResponse(const ServerReply& reply);
+    void onHttpResearchUpgradeResponse(const ServerReply& reply);
     void onHttpGetUserGradeInfoResponse(const ServerReply& reply);
     void onHttpTaskListResponse(const ServerReply& reply);
     void onHttpAcceptTaskResponse(const ServerReply& reply);

@@ -1,5 +1,6 @@
-// Progression operations: the research catalog and the player's research levels, the grade table, the
-// task catalog with the start of the player's tasks and their progress, and the sign-in rewards.
+// Progression operations: the research catalog, the player's research levels and the upgrade, the grade
+// table, the task catalog with the start of the player's tasks and their progress, and the sign-in
+// rewards. The upgrade's body names only the player, so the session key follows its fields.
 #include <memory>
 
 #include <rapidjson/document.h>
@@ -11,6 +12,7 @@
 #include "game/data/SignInRewardStaticData.h"
 #include "game/data/TaskDynamicData.h"
 #include "game/data/TaskStaticData.h"
+#include "game/data/UserData.h"
 #include "game/data/UserGradeInfo.h"
 #include "game/net/FormBody.h"
 #include "game/net/LinkSever.h"
@@ -21,6 +23,7 @@ std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
     static constexpr Operation kRows[] = {
         {&LinkSever::onHttpResearchListResponse, "Research/get_research_list"},
         {&LinkSever::onHttpGetGradeinfoResponse, "Research/get_user_research_info_s"},
+        {&LinkSever::onHttpResearchUpgradeResponse, "Research/upgrade_research", Blocking::Yes},
         {&LinkSever::onHttpGetUserGradeInfoResponse, "Config/grade_config"},
         {&LinkSever::onHttpTaskListResponse, "task/get_task_list"},
         {&LinkSever::onHttpAcceptTaskResponse, "task/auto_start_task_s", Blocking::Yes},
@@ -57,6 +60,24 @@ void LinkSever::onHttpGetGradeinfoResponse(const ServerReply& reply) {
         if (!json::hasMembers(element, {"research_id", "level"})) return;
         store()->modifyResearchData(json::atoiMember(element, "research_id"), json::atoiMember(element, "level"));
     });
+}
+
+void LinkSever::onHttpResearchUpgradeRequest(int researchId) {
+    FormBody body;
+    body.field("user_id", player().id).field("research_id", researchId).field("pky", accessKey());
+    request(&LinkSever::onHttpResearchUpgradeResponse, body.field("sess_key", player().sessKey));
+}
+
+void LinkSever::onHttpResearchUpgradeResponse(const ServerReply& reply) {
+    const rapidjson::Value* data = reply.data();
+    if (!data || !json::hasMembers(*data, {"user_id", "research_id", "level"})) return;
+    // A total or a level the reply does not give readably stays as held, rather than becoming 0.
+    const UserData& user = player();
+    store()->modifyDiamond(json::atoiMember(*data, "diamond", user.diamond));
+    store()->modifyCoin(json::atoiMember(*data, "gold", user.coin));
+    const int researchId = json::atoiMember(*data, "research_id");
+    std::shared_ptr<ResearchDynamicData> held = store()->getResearchData(researchId);
+    if (held) store()->modifyResearchData(researchId, json::intMember(*data, "level", held->level));
 }
 
 // [SECTION] grades

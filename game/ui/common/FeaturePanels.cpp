@@ -16,6 +16,7 @@
 #include "game/ui/partner/Tutorial.h"
 #include "game/ui/profile/UserInfoLayer.h"
 #include "game/ui/promotion/PromotionCodeLayer.h"
+#include "game/ui/research/ResearchLayer.h"
 #include "game/ui/shop/ShopLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
 #include "game/ui/weather/Weather.h"
@@ -45,7 +46,7 @@ constexpr FeaturePanels::Row kRows[] = {
     {MenuHandbook, make<HandbookLayer>, kPanelZOrder},
     {MenuRecharge, make<RechargeLayer>, kPanelZOrder},
     {MenuUserInfo, make<UserInfoLayer>, kPanelZOrder},
-    {MenuResearch, nullptr, kPanelZOrder},
+    {MenuResearch, make<ResearchLayer>, kPanelZOrder},
     {MenuDial, make<GameDailLayer>, kPanelZOrder},
     {MenuMap, make<MapLayer>, kPanelZOrder},
     {MenuAme, makeForCompany<AmeLayer>, kPanelZOrder},
