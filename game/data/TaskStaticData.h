@@ -16,6 +16,9 @@ class TaskStaticData final : public GameRecord<TaskStaticData> {
 public:
     // The neighbour of a task that has none.
     static constexpr int kNoTask = 999;
+    // The categories the task panel lists; tasks of any other are kept but never shown.
+    static constexpr const char* kMainCategory = "main";
+    static constexpr const char* kDailyCategory = "daily";
 
     virtual int getID() const { return id; }
     // Each ignored once ten lines are held.

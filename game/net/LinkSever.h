@@ -114,6 +114,8 @@ public:
     void onHttpTaskListRequest();
     void onHttpAcceptTaskRequest();
     void onHttpGetTaskProgressRequest();
+    // Claims the reward of a finished task (sent from the task panel; the panel credits it on success).
+    void onHttpClaimTaskRequest(int taskId);
     void onHttpSigninRewardRequest();
 
     // [SECTION] messages, partners and promotion codes (LinkSeverMessages.cpp)
@@ -308,6 +310,7 @@ private:
     void onHttpTaskListResponse(const ServerReply& reply);
     void onHttpAcceptTaskResponse(const ServerReply& reply);
     void onHttpGetTaskProgressResponse(const ServerReply& reply);
+    void onHttpClaimTaskResponse(const ServerReply& reply);
     void onHttpSigninRewardResponse(const ServerReply& reply);
 
     // [SECTION] message, partner and promotion code replies (LinkSeverMessages.cpp)

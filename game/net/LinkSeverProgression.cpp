@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include "game/data/GameDataManage.h"
+#include "game/data/Global.h"
 #include "game/data/JsonFields.h"
 #include "game/data/ResearchDynamicData.h"
 #include "game/data/ResearchStaticData.h"
@@ -18,6 +19,7 @@
 #include "game/net/LinkSever.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
+#include "game/net/TaskPanelPort.h"
 
 std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
     static constexpr Operation kRows[] = {
@@ -28,6 +30,7 @@ std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
         {&LinkSever::onHttpTaskListResponse, "task/get_task_list"},
         {&LinkSever::onHttpAcceptTaskResponse, "task/auto_start_task_s", Blocking::Yes},
         {&LinkSever::onHttpGetTaskProgressResponse, "task/get_user_task_progress_s"},
+        {&LinkSever::onHttpClaimTaskResponse, "task/claim_task_s", Blocking::Yes},
         {&LinkSever::onHttpSigninRewardResponse, "user/get_sign_in_reward_list"},
     };
     return kRows;
@@ -115,12 +118,31 @@ void LinkSever::onHttpGetTaskProgressRequest() {
 }
 
 void LinkSever::onHttpGetTaskProgressResponse(const ServerReply& reply) {
+    int mainCount = 0;
+    int dailyCount = 0;
     if (reply.dataArray()) {
         store()->clearTaskDynamicData();
         fileEachElement(reply, &TaskDynamicData::fromProgress, &GameDataManage::setTaskDynamicData);
+        // Counted over what was filed, so that elements sharing a progress id count once, as they are
+        // listed once.
+        for (const auto& [id, progress] : store()->getTaskDynamicData()) {
+            std::shared_ptr<TaskStaticData> task = store()->getTaskByID(progress->taskId);
+            if (!task) continue;
+            if (task->category == TaskStaticData::kMainCategory) ++mainCount;
+            else if (task->category == TaskStaticData::kDailyCategory) ++dailyCount;
+        }
     }
-    // The task panel (Global's taskLayer) is told here to rebuild its two lists from the main and daily
-    // counts of this reply; that call arrives with the task panel.
+    if (TaskPanelPort* panel = Global::getInstance()->taskLayer) panel->initTaskData(mainCount, dailyCount);
+}
+
+void LinkSever::onHttpClaimTaskRequest(int taskId) {
+    request(&LinkSever::onHttpClaimTaskResponse,
+            sessionFields(FormBody().field("task_id", taskId)).field("pky", accessKey()));
+}
+
+void LinkSever::onHttpClaimTaskResponse(const ServerReply&) {
+    if (TaskPanelPort* panel = Global::getInstance()->taskLayer) panel->updateUserData();
+    onHttpGetTaskProgressRequest();
 }
 
 // [SECTION] sign-in

@@ -18,6 +18,7 @@
 #include "game/ui/promotion/PromotionCodeLayer.h"
 #include "game/ui/research/ResearchLayer.h"
 #include "game/ui/shop/ShopLayer.h"
+#include "game/ui/task/TaskLayer.h"
 #include "game/ui/warehouse/WarehouseLayer.h"
 #include "game/ui/weather/Weather.h"
 
@@ -39,7 +40,7 @@ engine::Ptr<engine::Node> makeForCompany(int companyId) {
 // Every panel a building, a HUD button or the farm's start opens.
 constexpr FeaturePanels::Row kRows[] = {
     {MenuShop, make<ShopLayer>, kPanelZOrder},
-    {MenuTask, nullptr, kPanelZOrder},
+    {MenuTask, make<TaskLayer>, kPanelZOrder},
     {MenuWarehouse, make<WarehouseLayer>, kPanelZOrder},
     {MenuFactory, make<FactoryLayer>, kPanelZOrder},
     {MenuEmail, make<EmailLayer>, kPanelZOrder},

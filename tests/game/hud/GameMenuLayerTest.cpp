@@ -17,6 +17,7 @@
 #include "game/ui/hud/GameMenuLayer.h"
 #include "game/ui/manure/ManureLayer.h"
 #include "game/ui/shop/ShopLayer.h"
+#include "game/ui/task/TaskLayer.h"
 
 namespace {
 
@@ -150,11 +151,14 @@ TEST_F(GameMenuLayerTest, PanelButtonsOpenWhenATouchBeginsAndTheOthersSayComingS
     EXPECT_EQ(onScene<ShopLayer>().size(), 1u);
     onScene<ShopLayer>().front()->removeFromParent();
 
-    for (const char* button : {"Button_pengyou", "Button_renwu"}) {
-        pressNamed(button);
-        EXPECT_EQ(alertTexts(), Strings{FeaturePanels::kComingSoon}) << button;
-        tapNamed("Button_sure");
-    }
+    pressNamed("Button_pengyou");
+    EXPECT_EQ(alertTexts(), Strings{FeaturePanels::kComingSoon});
+    tapNamed("Button_sure");
+
+    const int beforeTask = audio().effectsPlayed;
+    pressNamed("Button_renwu");
+    EXPECT_EQ(onScene<TaskLayer>().size(), 1u);
+    EXPECT_EQ(audio().effectsPlayed, beforeTask + 1);
 }
 
 TEST_F(GameMenuLayerTest, TheSeedPaneOpensForAPlotAndClosesOnTheNextTap) {
