@@ -1,11 +1,11 @@
-// The farm field, the HUD and the sign-in calendar arrive with their own layers; each is added at
-// its marked place in onEnter.
+// The farm field under the HUD, and over them the sign-in calendar while today's reward is unclaimed.
 #include "game/app/GameScene.h"
 
 #include "game/data/GameDataManage.h"
 #include "game/net/LinkSever.h"
 #include "game/ui/farm/GameLayer.h"
 #include "game/ui/hud/GameMenuLayer.h"
+#include "game/ui/signin/SignLayer.h"
 
 engine::Ptr<GameScene> GameScene::create() { return engine::Ptr<GameScene>(new GameScene()); }
 
@@ -26,7 +26,7 @@ void GameScene::onEnter() {
     addChild(hud, kHudZOrder);
     switch (openingFor(GameDataManage::getInstance()->getUserDynamicData().get())) {
         case GameSceneOpening::SignInCalendar:
-            // The sign-in calendar (SignLayer) is added here at (0, kSignInOffsetY).
+            openSignInCalendar();
             break;
         case GameSceneOpening::GameNotice:
             LinkSever::getInstance()->onHttpGameNoticeRequest();
@@ -34,4 +34,13 @@ void GameScene::onEnter() {
         case GameSceneOpening::Nothing:
             break;
     }
+}
+
+void GameScene::openSignInCalendar() {
+    engine::Ptr<SignLayer> calendar = SignLayer::create();
+    if (!calendar) return;
+    calendar->setPosition({0, kSignInOffsetY});
+    // Over the HUD, so that the calendar blocks the game until it is closed, and under the panels the
+    // farm opens as the scene starts: a new player reads the game's tutorial first.
+    addChild(calendar, kPanelZOrder - 1);
 }

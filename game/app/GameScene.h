@@ -35,4 +35,5 @@ public:
 
 private:
     GameScene() = default;
+    void openSignInCalendar();
 };

@@ -117,6 +117,8 @@ public:
     // Claims the reward of a finished task (sent from the task panel; the panel credits it on success).
     void onHttpClaimTaskRequest(int taskId);
     void onHttpSigninRewardRequest();
+    // Claims today's sign-in reward (sent from the sign-in calendar; the calendar shows and credits it).
+    void onHttpClaimSignInRequest();
 
     // [SECTION] messages, partners and promotion codes (LinkSeverMessages.cpp)
     // The message list, for the loader and the message panel alike. Asked for while deletion marks
@@ -312,6 +314,7 @@ private:
     void onHttpGetTaskProgressResponse(const ServerReply& reply);
     void onHttpClaimTaskResponse(const ServerReply& reply);
     void onHttpSigninRewardResponse(const ServerReply& reply);
+    void onHttpClaimSignInResponse(const ServerReply& reply);
 
     // [SECTION] message, partner and promotion code replies (LinkSeverMessages.cpp)
     void onHttpMessageExchangeResponse(const ServerReply& reply);

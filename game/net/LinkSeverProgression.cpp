@@ -19,6 +19,7 @@
 #include "game/net/LinkSever.h"
 #include "game/net/ReplyFiling.h"
 #include "game/net/ServerReply.h"
+#include "game/net/SignInPanelPort.h"
 #include "game/net/TaskPanelPort.h"
 
 std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
@@ -32,6 +33,7 @@ std::span<const LinkSever::Operation> LinkSever::progressionOperations() {
         {&LinkSever::onHttpGetTaskProgressResponse, "task/get_user_task_progress_s"},
         {&LinkSever::onHttpClaimTaskResponse, "task/claim_task_s", Blocking::Yes},
         {&LinkSever::onHttpSigninRewardResponse, "user/get_sign_in_reward_list"},
+        {&LinkSever::onHttpClaimSignInResponse, "user/claimsigninreward_s", Blocking::Yes},
     };
     return kRows;
 }
@@ -157,4 +159,12 @@ void LinkSever::onHttpSigninRewardResponse(const ServerReply& reply) {
         store()->setSignInReward(SignInRewardStaticData::fromRewardDay(items, ++day));
     });
     advanceLoader();
+}
+
+void LinkSever::onHttpClaimSignInRequest() {
+    request(&LinkSever::onHttpClaimSignInResponse, sessionFields().field("pky", accessKey()));
+}
+
+void LinkSever::onHttpClaimSignInResponse(const ServerReply&) {
+    if (SignInPanelPort* calendar = Global::getInstance()->signLayer) calendar->signInOk();
 }

@@ -35,17 +35,21 @@ def day_card(day, centre):
 
 
 def award_panel():
+    """Covers the calendar and, whatever offset the game gives the calendar, the whole window."""
     width, height = AWARD_SIZE
     centre_x = width / 2
-    return widget("Panel", "Panel_getAward", position=(0, 0), size=DESIGN_SIZE, visible=False, touchEnabled=True,
+    cover_offset = 40
+    return widget("Panel", "Panel_getAward", position=(0, -cover_offset),
+                  size=(DESIGN_SIZE[0], DESIGN_SIZE[1] + 2 * cover_offset), visible=False, touchEnabled=True,
                   backgroundColor="#00000060", children=[
-                      frame("Panel_award", AWARD_SIZE, position=CENTRE, style="small", children=[
-                          title_banner("恭喜獲得", (centre_x, height - 5), name="Image_awardTitle"),
-                          picture_of(None, UI + "glow_rays.png", (centre_x, 185), 0.45),
-                          picture_of("Image_award_2", "picture/award/money.png", (centre_x, 185), 1),
-                          digits("AtlasLabel_num_2", "0", (centre_x, 108), style="gold"),
-                          button("Button_get", "領取", (centre_x, 50)),
-                      ]),
+                      frame("Panel_award", AWARD_SIZE, position=(CENTRE[0], CENTRE[1] + cover_offset), style="small",
+                            children=[
+                                text(None, "恭喜獲得", (centre_x, height - 48), size=34, colour=HEADING),
+                                picture_of(None, UI + "glow_rays.png", (centre_x, 178), 0.4),
+                                picture_of("Image_award_2", "picture/award/money.png", (centre_x, 178), 1),
+                                digits("AtlasLabel_num_2", "0", (centre_x, 110), style="gold"),
+                                button("Button_get", "領取", (centre_x, 46)),
+                            ]),
                   ])
 
 
