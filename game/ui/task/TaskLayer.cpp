@@ -1,6 +1,7 @@
 // Only a task's first job and first reward count: the job's quantity is the goal shown, the reward's
 // category and quantity are what is shown and credited. The rows are built in code on the kept tree's
-// lists and leave them with the panel.
+// lists and leave them with the panel; a row, its progress text and its claim button are named after
+// the task ("task_5", "progress_5", "claim_5").
 #include "game/ui/task/TaskLayer.h"
 
 #include <algorithm>
@@ -208,7 +209,10 @@ engine::Ptr<engine::Node> TaskLayer::buildRow(const TaskDynamicData& progress, c
     bar->setAnchorPoint({0, 0.5f});
     bar->setPosition(kBarAt);
     row->addChild(bar, 10);
-    row->addChild(rowLabel("當前進度 : " + std::to_string(current) + " / " + std::to_string(goal), 16, kProgressAt));
+    engine::Ptr<engine::Label> progressText =
+        rowLabel("當前進度 : " + std::to_string(current) + " / " + std::to_string(goal), 16, kProgressAt);
+    progressText->setName("progress_" + std::to_string(task.id));
+    row->addChild(progressText);
 
     if (progress.currentQuantity < goal) row->addChild(stateButton("notDone.png"));
     if (progress.claimed) {
@@ -216,6 +220,7 @@ engine::Ptr<engine::Node> TaskLayer::buildRow(const TaskDynamicData& progress, c
     } else if (progress.currentQuantity >= goal) {
         engine::Ptr<engine::ui::Button> claim = stateButton("canGet.png");
         claim->setTag(task.id);
+        claim->setName("claim_" + std::to_string(task.id));
         claim->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType event) {
             submitTask(sender, event);
         });
