@@ -275,3 +275,31 @@ TEST_F(GameMenuLayerTest, AHudThatLeftHearsNothing) {
     engine::NotificationCenter::getInstance()->postNotification(kBuyItemSucessNotify);
     EXPECT_EQ(engine::NotificationCenter::getInstance()->observerCount(kCoinChangeNotify), observersBefore);
 }
+
+TEST_F(GameMenuLayerTest, TheExperienceBarFillsAtTheGradesLimitAndAGradeUpMeasuresAgainstTheNextGrade) {
+    fileGrade(1, 30);
+    fileGrade(2, 60);
+    user->grade = 1;
+    user->experience = 0;
+    open();
+    struct Case {
+        int experience;
+        const char* text;
+        float percent;
+    } cases[] = {{0, "0 / 30", 0}, {29, "29 / 30", 96}, {30, "30 / 30", 100}};
+    for (const Case& c : cases) {
+        user->experience = c.experience;
+        engine::NotificationCenter::getInstance()->postNotification(kExperienceChangeNotify);
+        EXPECT_EQ(textOf("AtlasLabel_experience"), c.text);
+        EXPECT_FLOAT_EQ(findAs<engine::ui::LoadingBar>("ProgressBar_experience")->getPercent(), c.percent) << c.text;
+    }
+
+    // The player record the server sends after the grade-up: grade 2, measured against its 60.
+    auto fresh = std::make_shared<UserData>(*user);
+    fresh->grade = 2;
+    fresh->experience = 30;
+    store().modifyUserInfo(fresh);
+    EXPECT_EQ(textOf("AtlasLabel_level"), "2");
+    EXPECT_EQ(textOf("AtlasLabel_experience"), "30 / 60");
+    EXPECT_FLOAT_EQ(findAs<engine::ui::LoadingBar>("ProgressBar_experience")->getPercent(), 50.0f);
+}
