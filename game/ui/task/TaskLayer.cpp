@@ -204,8 +204,9 @@ engine::Ptr<engine::Node> TaskLayer::buildRow(const TaskDynamicData& progress, c
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(kBarAt);
     row->addChild(frame);
-    engine::Ptr<engine::ui::LoadingBar> bar = engine::ui::LoadingBar::create(
-        picture(kBarPictures, "progress-bar-small.png"), goal != 0 ? static_cast<float>(current * 100 / goal) : 0);
+    const long long percent = goal != 0 ? static_cast<long long>(current) * 100 / goal : 0;
+    engine::Ptr<engine::ui::LoadingBar> bar =
+        engine::ui::LoadingBar::create(picture(kBarPictures, "progress-bar-small.png"), static_cast<float>(percent));
     bar->setAnchorPoint({0, 0.5f});
     bar->setPosition(kBarAt);
     row->addChild(bar, 10);
