@@ -112,6 +112,9 @@ void TaskLayer::onEnter() {
     PanelLayer::onEnter();
     setVisible(false);
     if (!getTree()) return;
+    // A task panel still waiting, unseen, for a progress reply that failed gives way to this one.
+    if (auto* waiting = dynamic_cast<TaskLayer*>(Global::getInstance()->taskLayer); waiting && waiting != this)
+        waiting->closeAtNextFrame();
     Global::getInstance()->taskLayer = this;
     LinkSever::getInstance()->onHttpGetTaskProgressRequest();
     initMainTask();

@@ -316,3 +316,20 @@ TEST_F(TaskTest, AProgressReplyThatIsNoListEmptiesTheListsButKeepsTheStoredProgr
     EXPECT_TRUE(view(panel, "task_day").getChildren().empty());
     EXPECT_EQ(store().getTaskDynamicCount(), 2);
 }
+
+TEST_F(TaskTest, APanelWhoseProgressNeverCameGivesWayToTheNextOne) {
+    auto* first = dynamic_cast<TaskLayer*>(FeaturePanels::open(MenuTask));
+    ASSERT_NE(first, nullptr);
+    failTransfer(sentCount() - 1);
+    EXPECT_EQ(alertTexts(), Strings{"網絡錯誤"});
+    EXPECT_FALSE(first->isVisible()) << "nothing to show";
+
+    engine::Ptr<engine::Node> held(first);  // kept, to be looked at after it left
+    auto* second = dynamic_cast<TaskLayer*>(FeaturePanels::open(MenuTask));
+    frames(1);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(Global::getInstance()->taskLayer, second);
+    replyLast(success(listOf({progressOf(1, 0, 40)})));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_NE(second->rowOf(1), nullptr);
+}
