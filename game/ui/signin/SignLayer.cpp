@@ -203,6 +203,8 @@ void SignLayer::signInOk() {
 void SignLayer::getAward(engine::ui::Widget*, engine::ui::TouchEventType event) {
     if (event != engine::ui::TouchEventType::Ended || isClosing()) return;
     closeAtNextFrame();
+    // The day's announcements follow the award, as they open the game for a player who claimed earlier.
+    LinkSever::getInstance()->onHttpGameNoticeRequest();
 }
 
 void SignLayer::closeCalendar(engine::ui::Widget*, engine::ui::TouchEventType event) {

@@ -1,7 +1,7 @@
 // The seven-day sign-in calendar: each day's reward, a stamp on the days signed in a row, today's mark
 // while its reward is unclaimed, and the sign-in button that claims it. The server counts the days and
 // grants the reward; once it agrees the award panel shows what was won and the panel credits coins and
-// diamonds itself (stock is fetched again).
+// diamonds itself (stock is fetched again). Taking the award leads on to the game notice.
 #pragma once
 
 #include "engine/render/LayerColor.h"

@@ -158,16 +158,18 @@ TEST_F(SignInTest, TheClaimShowsTheAwardOfTodayAndCreditsIt) {
     }
 }
 
-TEST_F(SignInTest, AFreshCoinAwardIsAnnouncedAndTheAwardButtonClosesTheCalendar) {
+TEST_F(SignInTest, AFreshCoinAwardIsAnnouncedAndTheAwardButtonClosesTheCalendarForTheGameNotice) {
     open(1);
     posted.names.clear();
     claim();
     EXPECT_EQ(posted.names, Strings{"CoinChangeNotify"});
+    const size_t sent = sentCount();
     tap(*find("Button_get"));
     EXPECT_EQ(calendar->getParent(), runningScene()) << "it goes at the next frame";
     frames(1);
     EXPECT_EQ(calendar->getParent(), nullptr);
     EXPECT_EQ(Global::getInstance()->signLayer, nullptr);
+    EXPECT_EQ(pathsSince(sent), Strings{"https://api.test/webadmin/announce/current.php"});
 }
 
 TEST_F(SignInTest, ARefusedClaimShowsNoAwardAndTheCalendarStillClosesQuietly) {
@@ -181,10 +183,12 @@ TEST_F(SignInTest, ARefusedClaimShowsNoAwardAndTheCalendarStillClosesQuietly) {
 
     alerts().front()->removeFromParent();
     const int effects = audio().effectsPlayed;
+    const size_t sent = sentCount();
     tap(*find("Button_close"));
     frames(1);
     EXPECT_EQ(calendar->getParent(), nullptr);
     EXPECT_EQ(audio().effectsPlayed, effects) << "the calendar closes without a sound";
+    EXPECT_EQ(sentCount(), sent) << "and without the game notice";
 }
 
 TEST_F(SignInTest, ADayTheTableLacksShowsNoRewardAndItsClaimGrantsNothing) {
