@@ -12,9 +12,9 @@ namespace host {
 
 namespace {
 
-// A new player's first minutes: the title, the terms, the loader, the story and the game's tutorial,
-// the farm, a carrot sown through the seed pane and the fertiliser panel, grown by moving the clock and
-// harvested, seeds bought in the shop, the harvest in the warehouse.
+// A new player's first minutes: the title, the terms, the loader, the story, the game's tutorial, the
+// day's sign-in reward and the notice, the farm, a carrot sown through the seed pane and the fertiliser
+// panel, grown by moving the clock and harvested, seeds bought in the shop, the harvest in the warehouse.
 constexpr const char* kGameTour = R"(wait 3.5
 screenshot 01-title.png
 tap Button_Register
@@ -38,29 +38,38 @@ tap Button_Right
 tap Button_Right
 tap Button_confirm
 wait 1
-screenshot 06-farm.png
+screenshot 06-signin.png
+tap Button_signin
+wait 1
+screenshot 07-signin-award.png
+tap Button_get
+wait 1
+screenshot 08-notice.png
+tap ButtonClose
+wait 0.5
+screenshot 09-farm.png
 tap Field_1
 wait 0.5
-screenshot 07-seeds.png
+screenshot 10-seeds.png
 tap text=紅蘿蔔
 wait 0.5
-screenshot 08-fertiliser.png
+screenshot 11-fertiliser.png
 tap Button_saw
 wait 1
-screenshot 09-sown.png
+screenshot 12-sown.png
 clock +30
 wait 1
-screenshot 10-ripe.png
+screenshot 13-ripe.png
 tap Field_1
 wait 0.5
-screenshot 11-harvest.png
+screenshot 14-harvest.png
 wait 2
 tap Button_shangdian
 wait 0.5
 tap text=番茄
 tap Button_add
 tap Button_add
-screenshot 12-shop.png
+screenshot 15-shop.png
 tap Button_buy
 wait 0.5
 tap Button_close
@@ -72,12 +81,12 @@ wait 0.3
 tap picture=studio/UI/AmeLayer/farm/shop/quan1.png
 tap Button_all
 wait 0.3
-screenshot 13-warehouse.png
+screenshot 16-warehouse.png
 tap Button_sell
 wait 0.5
 tap Button_close
 wait 0.5
-screenshot 14-farm.png
+screenshot 17-farm.png
 )";
 
 constexpr const char* kDemoTour = R"(wait 1
