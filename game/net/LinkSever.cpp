@@ -51,6 +51,7 @@ void LinkSever::initData() {
     resourceBaseUrl = config.resourceBaseUrl;
     stockChangePending = false;
     archiveUnderWay_ = false;
+    unanswered_.clear();
     messageDeletesInFlight_ = 0;
     messageListWaiting_ = false;
     GameDataManage::setRequestPort(this);
@@ -95,8 +96,10 @@ void LinkSever::request(ReplyHandler handler, const FormBody& body) {
 }
 
 void LinkSever::request(const Operation& operation, const FormBody& body, ReplyCallback onReply) {
+    if (operation.repeat == Repeat::Dropped && !unanswered_.insert(&operation).second) return;
     send(apiBaseUrl + operation.path, body.text(),
          [this, &operation, onReply = std::move(onReply)](const engine::HttpResponse* response) {
+             unanswered_.erase(&operation);
              ServerReply reply;
              if (receive(operation, response, reply))
                  onReply(reply);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -185,9 +186,17 @@ private:
         Required,  // the version check and the login: without "data" the start screen has no way on
     };
 
+    // What becomes of a request of the operation while an earlier one is still unanswered.
+    enum class Repeat {
+        Sent,
+        Dropped,  // a purchase or a claim the wait overlay does not guard: a second tap would pay or
+                  // claim twice
+    };
+
     // One server operation: the handler of its reply, its path under the API base, whether the wait
-    // overlay covers the screen while it runs, what a refusal leads to, whether it needs "data", and
-    // what else must happen when it does not get through (most operations: nothing beyond the alerts).
+    // overlay covers the screen while it runs, what a refusal leads to, whether it needs "data", what
+    // else must happen when it does not get through (most operations: nothing beyond the alerts), and
+    // whether it may be asked for again before its answer.
     struct Operation {
         ReplyHandler handler;
         const char* path;
@@ -195,6 +204,7 @@ private:
         OnRefusal onRefusal = OnRefusal::AlertAndRefresh;
         Data data = Data::Optional;
         FailureHandler onFailure = nullptr;
+        Repeat repeat = Repeat::Sent;
     };
 
     friend class engine::Singleton<LinkSever>;
@@ -338,6 +348,8 @@ private:
     // The picture archive is being downloaded or unpacked.
     bool archiveUnderWay_ = false;
     GameNoticePort* gameNoticePort_ = nullptr;
+    // The operations of Repeat::Dropped with a request on its way.
+    std::set<const Operation*> unanswered_;
     // Deletion marks sent and not yet answered, and whether a message list waits for them.
     int messageDeletesInFlight_ = 0;
     bool messageListWaiting_ = false;

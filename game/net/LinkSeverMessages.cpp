@@ -38,8 +38,12 @@ std::span<const LinkSever::Operation> LinkSever::messageOperations() {
          Blocking::No, OnRefusal::BodyNotRead},
         {&LinkSever::onHttpPartnerItemResponse, "Ame/get_item_list"},
         {&LinkSever::onHttpGetPartnerStatusResponse, "ame/getCompanysInfo"},
-        {&LinkSever::onHttpAmeItemExchangeResponse, "Ame/exchange_item_s"},
-        {&LinkSever::onHttpPromotionCodeResponse, "promotion/claim_promotion_code_s"},
+        {.handler = &LinkSever::onHttpAmeItemExchangeResponse,
+         .path = "Ame/exchange_item_s",
+         .repeat = Repeat::Dropped},
+        {.handler = &LinkSever::onHttpPromotionCodeResponse,
+         .path = "promotion/claim_promotion_code_s",
+         .repeat = Repeat::Dropped},
     };
     return kRows;
 }

@@ -112,6 +112,35 @@ TEST_F(NetTest, AnExchangeWithoutItsMembersOnlyShowsItsSuccessAndARefusalChanges
     EXPECT_EQ(pathsSince(3), Strings{"User/view_s"}) << "only the refresh that follows every refusal";
 }
 
+// A second tap before the answer would pay for a second coupon, or have a code just granted refused.
+TEST_F(NetTest, AnExchangeOrACodeAskedForAgainBeforeItsAnswerIsNotSentTwice) {
+    filePlayer();
+    struct Case {
+        const char* row;
+        std::function<void()> send;
+        std::string answer;
+        bool fails;
+    } cases[] = {
+        {"an exchange answered", [this] { link().onHttpAmeItemExchangeRequest(14, 1); }, success(R"({"id":"88","ame_point":"30"})"), false},
+        {"an exchange refused", [this] { link().onHttpAmeItemExchangeRequest(14, 1); }, refusal(1, "植物精華不足"), false},
+        {"an exchange whose transfer failed", [this] { link().onHttpAmeItemExchangeRequest(14, 1); }, "", true},
+        {"a code answered", [this] { link().onHttpPromotionCodeRequest("CODE"); }, success(R"({"type":"gift"})"), false},
+        {"a code whose transfer failed", [this] { link().onHttpPromotionCodeRequest("CODE"); }, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const size_t first = sentCount();
+        c.send();
+        c.send();
+        ASSERT_EQ(sentCount(), first + 1) << "the second tap is not sent while the first is unanswered";
+        c.fails ? failTransfer(first) : reply(first, c.answer);
+        const size_t next = sentCount();
+        c.send();
+        EXPECT_EQ(sentCount(), next + 1) << "once answered, it can be asked for again";
+        reply(next, refusal(1, "x"));
+    }
+}
+
 TEST_F(NetTest, APromotionCodeIsConfirmedUnlessItIsTheWelcomeCodeAndRefreshesThePlayerAndMessages) {
     filePlayer();
     struct Case {
