@@ -171,6 +171,9 @@ public:
     static constexpr int kPlotCount = 15;
     static constexpr int kGrowthResearchId = 2;
     static constexpr int kFactoryQueueResearchId = 3;
+    // The coins a production costs and the diamonds a dial spin costs, as the client counts them.
+    static constexpr int kClientProductionCost = 300;
+    static constexpr int kClientDialCost = 5;
     // What the client sends when a new player closes the first tutorial, and the reply type it
     // shows no alert for.
     static constexpr const char* kWelcomeCode = "ZKTRQB7";

@@ -326,6 +326,7 @@ public:
 
     void checkAll() {
         checkUniqueIds();
+        checkClientRules();
         checkItems();
         checkResearch();
         checkGrades();
@@ -366,6 +367,19 @@ private:
                          std::to_string(company.id) + ")");
             }
         }
+    }
+
+    // The client takes the production cost from its coins itself and lets the dial spin only from the
+    // spin's cost in diamonds: with other figures its coins would read wrong and its dial would
+    // refuse spins the server allows, or send spins the server silently turns down.
+    void checkClientRules() const {
+        const auto require = [this](const char* rule, int value, int clients) {
+            if (value != clients) {
+                fail(std::string("rules.") + rule + " must be " + std::to_string(clients) + ", as the client counts it");
+            }
+        };
+        require("production_cost", catalog_.rules.productionCost, GameCatalog::kClientProductionCost);
+        require("dial_cost", catalog_.rules.dialCost, GameCatalog::kClientDialCost);
     }
 
     void requireStock(const StockAmount& stock, const std::string& where) const {
