@@ -230,6 +230,8 @@ void AccountOperations::refreshPlayer(Operation& op) const {
     op.data.beginObject();
     PlayerReplies::writeProfile(op.data, player);
     PlayerReplies::writeSignIn(op.data, SignInCalendar::status(player, services_.catalog.dayOf(op.now)));
+    // Beyond what the client requires: the plant essence a production earns has no other way to it.
+    op.data.digits("ame_point", player.amePoints);
     op.data.endObject();
     op.data.endObject();
 }

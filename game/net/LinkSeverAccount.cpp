@@ -142,9 +142,15 @@ void LinkSever::onHttpUserInfoRequest() {
     request(&LinkSever::onHttpUserInfoResponse, sessionFields(FormBody().field("pky", accessKey())));
 }
 
+// The partner points, when the record carries them, are set before the notifications announce them:
+// the plant essence a production earns reaches the client no other way.
 void LinkSever::onHttpUserInfoResponse(const ServerReply& reply) {
     if (!reply.data()) return;
-    if (std::shared_ptr<UserData> fresh = UserData::fromUserInfoReply(*reply.data())) store()->modifyUserInfo(fresh);
+    std::shared_ptr<UserData> fresh = UserData::fromUserInfoReply(*reply.data());
+    if (!fresh) return;
+    const rapidjson::Value& record = *json::member(*reply.data(), "userInfo");
+    if (json::member(record, "ame_point")) store()->modifyAmePoint(json::atoiMember(record, "ame_point"));
+    store()->modifyUserInfo(fresh);
 }
 
 void LinkSever::onHttpModifyUserNameRequest(const std::string& nickname) {

@@ -136,6 +136,9 @@ TEST_F(FactoryActionsTest, AClaimOfAFinishedProductionPaysOutOnce) {
     EXPECT_EQ(held(4, 2), 1);
     EXPECT_EQ(value("SELECT experience FROM accounts WHERE id = ?1"), 5);
     EXPECT_EQ(value("SELECT ame_points FROM accounts WHERE id = ?1"), 1);
+    const auto view = act("User/view_s", kKey);
+    ASSERT_TRUE(view["data"]["userInfo"].HasMember("ame_point")) << "the refresh after the claim brings the essence";
+    EXPECT_STREQ(view["data"]["userInfo"]["ame_point"].GetString(), "1");
     EXPECT_EQ(value("SELECT current_quantity FROM task_progress WHERE account_id = ?1 AND task_id = 23"), 1);
     EXPECT_EQ(act("Make/get_existing_process_s", "is_claimed=0&is_enabled=1&" + kKey)["data"].Size(), 0u);
 

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/NotificationCenter.h"
 #include "fixtures/NetFixture.h"
 #include "game/data/LocationGameData.h"
+#include "game/data/NotificationNames.h"
 #include "game/ui/common/GameAlert.h"
 #include "game/ui/common/WaitLayer.h"
 
@@ -293,6 +295,23 @@ TEST_F(NetTest, ARefreshCopiesTheSixPlayerFieldsAndPostsTheSevenNotifications) {
     EXPECT_EQ(user->avatar, 5);
     EXPECT_EQ(user->amePoint, 77);
     EXPECT_EQ(user->sessKey, kSessKey);
+    EXPECT_EQ(posted.names, kPlayerNotifications);
+}
+
+// A production's plant essence reaches the client only this way.
+TEST_F(NetTest, ARefreshThatCarriesThePartnerPointsSetsThemBeforeItsNotifications) {
+    auto user = filePlayer(10);
+    user->amePoint = 77;
+    int pointsWhenAnnounced = -1;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, kEssenceChangeNotify, [&pointsWhenAnnounced, user] { pointsWhenAnnounced = user->amePoint; });
+    link().onHttpUserInfoRequest();
+    reply(0, success(R"({"userInfo":{)" + accountMembers() +
+                     R"(,"claimed_sign_in_reward":"1","consecutive_sign_in_day":"2","ame_point":"78"}})"));
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+
+    EXPECT_EQ(user->amePoint, 78);
+    EXPECT_EQ(pointsWhenAnnounced, 78);
     EXPECT_EQ(posted.names, kPlayerNotifications);
 }
 
