@@ -123,7 +123,7 @@ void FactoryOperations::claimProduction(Operation& op) const {
     const std::int64_t productionId = op.form.positiveInt("process_id");
     Transaction& tx = op.transaction();
     ProductionStore productions(tx);
-    if (!productions.markClaimed(op.playerId, productionId, op.now, op.now + kClaimSkewSeconds)) {
+    if (!productions.markClaimed(op.playerId, productionId, op.now, op.now + GameCatalog::kClientClockLeadSeconds)) {
         const auto production = productions.find(op.playerId, productionId);
         if (!production) refuse(kNoSuchProductionText);
         refuse(production->claimedAt ? kClaimedText : kNotFinishedText);

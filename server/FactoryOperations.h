@@ -16,9 +16,6 @@ public:
     void addTo(Router& router) override;
 
     enum ProductionState : int { kProducing = 2, kFinished = 3 };
-    // A claim this early is still taken: the client's countdown runs on its own idea of the
-    // server's clock, which may be a second or two ahead.
-    static constexpr std::int64_t kClaimSkewSeconds = 2;
 
 private:
     void productionList(Operation& op) const;

@@ -198,7 +198,7 @@ void FarmOperations::harvest(Operation& op) const {
     const std::int64_t plantingId = op.form.positiveInt("pid");
     Transaction& tx = op.transaction();
     PlantingStore plantings(tx);
-    if (!plantings.markHarvested(op.playerId, plantingId, op.now)) {
+    if (!plantings.markHarvested(op.playerId, plantingId, op.now, op.now + GameCatalog::kClientClockLeadSeconds)) {
         refuseCrop(plantings.find(op.playerId, plantingId), kNotMatureText);
     }
     const PlantingRow crop = *plantings.find(op.playerId, plantingId);

@@ -171,6 +171,9 @@ public:
     static constexpr int kPlotCount = 15;
     static constexpr int kGrowthResearchId = 2;
     static constexpr int kFactoryQueueResearchId = 3;
+    // A claim or a harvest this early is still taken: the client's countdowns run on its own idea of
+    // the server's clock, which may be a second or two ahead.
+    static constexpr std::int64_t kClientClockLeadSeconds = 2;
     // The coins a production costs and the diamonds a dial spin costs, as the client counts them.
     static constexpr int kClientProductionCost = 300;
     static constexpr int kClientDialCost = 5;

@@ -51,13 +51,15 @@ std::vector<PlantingRow> PlantingStore::listGrowing(std::int64_t accountId) {
     return rows;
 }
 
-bool PlantingStore::markHarvested(std::int64_t accountId, std::int64_t plantingId, std::int64_t now) {
+bool PlantingStore::markHarvested(std::int64_t accountId, std::int64_t plantingId, std::int64_t now,
+                                  std::int64_t matureBy) {
     tx_.prepare(
            "UPDATE plantings SET harvested_at = ?3 "
-           "WHERE id = ?2 AND account_id = ?1 AND harvested_at IS NULL AND mature_at <= ?3")
+           "WHERE id = ?2 AND account_id = ?1 AND harvested_at IS NULL AND mature_at <= ?4")
         .bind(1, accountId)
         .bind(2, plantingId)
         .bind(3, now)
+        .bind(4, matureBy)
         .run();
     return tx_.changes() == 1;
 }

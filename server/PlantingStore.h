@@ -32,8 +32,8 @@ public:
     std::vector<PlantingRow> listGrowing(std::int64_t accountId);
 
     // Conditional UPDATEs; false (nothing changed) when the condition does not hold.
-    // Harvests a crop that is mature at `now` and not yet harvested.
-    bool markHarvested(std::int64_t accountId, std::int64_t plantingId, std::int64_t now);
+    // Harvests, at `now`, a crop that is mature by `matureBy` and not yet harvested.
+    bool markHarvested(std::int64_t accountId, std::int64_t plantingId, std::int64_t now, std::int64_t matureBy);
     // Clears the pests of a crop that is not yet harvested and has some.
     bool clearPests(std::int64_t accountId, std::int64_t plantingId);
 

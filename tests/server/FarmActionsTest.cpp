@@ -134,14 +134,14 @@ TEST_F(FarmActionsTest, AReclaimIsRefusedWithoutChangingAnything) {
 
 TEST_F(FarmActionsTest, AHarvestYieldsIntoTheWarehouseWithExperienceOnceTheCropIsMature) {
     startTasks();
-    const std::string crop = planted(1, 1, 2);  // the middle fertiliser adds one unit
-    server.advance(29);
+    const std::string crop = planted(1, 1, 2);  // the middle fertiliser adds one unit, ripe in 30 s
+    server.advance(27);
     const std::string before = state();
     expectRefused(harvest(crop), 1, "作物還沒成熟");
     EXPECT_EQ(state(), before);
 
     sql("UPDATE accounts SET experience = 29 WHERE id = ?1");  // one short of grade 2
-    server.advance(1);
+    server.advance(1);  // two seconds early: the client's clock may run that far ahead
     const auto reply = harvest(crop);
     expectSuccess(reply);
     const auto& data = reply["data"];
