@@ -9,10 +9,11 @@ class ResearchDynamicData final : public GameRecord<ResearchDynamicData> {
 public:
     int getId() const override { return id; }
 
-    // The progress record that starts beside catalog entry `researchId`.
-    static std::shared_ptr<ResearchDynamicData> forEntry(int researchId) {
+    // The progress record that starts beside catalog entry `researchId`, at `level`.
+    static std::shared_ptr<ResearchDynamicData> forEntry(int researchId, int level = 0) {
         auto progress = std::make_shared<ResearchDynamicData>();
         progress->id = researchId;
+        progress->level = level;
         return progress;
     }
 

@@ -45,13 +45,14 @@ void LinkSever::onHttpResearchListRequest() {
 }
 
 void LinkSever::onHttpResearchListResponse(const ServerReply& reply) {
-    // Every catalog entry starts the player's progress in it at level 0; the levels reply follows.
+    // Every catalog entry starts the player's progress in it at level 0, unless the levels reply,
+    // sent beside this one, came first.
     reply.forEachDataElement([](const rapidjson::Value& element) {
         std::shared_ptr<ResearchStaticData> entry = ResearchStaticData::fromResearchList(element);
         if (!entry) return;
         const int researchId = entry->id;
         store()->setResearchListData(std::move(entry));
-        store()->setResearchData(ResearchDynamicData::forEntry(researchId));
+        if (!store()->getResearchData(researchId)) store()->setResearchData(ResearchDynamicData::forEntry(researchId));
     });
     advanceLoader();
 }
@@ -60,10 +61,17 @@ void LinkSever::onHttpGetGradeinfoRequest() {
     request(&LinkSever::onHttpGetGradeinfoResponse, sessionFields().field("pky", accessKey()));
 }
 
+// Levels go to the catalog's entries; before the catalog has come, each is filed for its entry to find.
 void LinkSever::onHttpGetGradeinfoResponse(const ServerReply& reply) {
-    reply.forEachDataElement([](const rapidjson::Value& element) {
+    const bool catalogFiled = store()->getResearchListItemCount() > 0;
+    reply.forEachDataElement([catalogFiled](const rapidjson::Value& element) {
         if (!json::hasMembers(element, {"research_id", "level"})) return;
-        store()->modifyResearchData(json::atoiMember(element, "research_id"), json::atoiMember(element, "level"));
+        const int researchId = json::atoiMember(element, "research_id");
+        const int level = json::atoiMember(element, "level");
+        if (store()->getResearchData(researchId))
+            store()->modifyResearchData(researchId, level);
+        else if (!catalogFiled)
+            store()->setResearchData(ResearchDynamicData::forEntry(researchId, level));
     });
 }
 

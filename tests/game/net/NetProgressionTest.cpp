@@ -51,6 +51,22 @@ TEST_F(NetTest, TheResearchCatalogStartsEveryEntryAtLevelZeroAndTheLevelsReplyRa
     EXPECT_EQ(posted.names, Strings{"UpResearchSucessNotify"});
 }
 
+// The two are sent together and the window's link hands replies on as they finish.
+TEST_F(NetTest, ALevelsReplyThatOvertakesTheResearchCatalogKeepsItsLevels) {
+    filePlayer();
+    link().onHttpResearchListRequest();
+    link().onHttpGetGradeinfoRequest();
+    reply(1, success(R"([{"research_id":"1","level":"2"},{"research_id":"3","level":"4"}])"));
+    reply(0, success(R"([{"id":"1","name":"灌溉","description":"水"},{"id":"2","name":"倉庫","description":"大"},
+                         {"id":"3","name":"加工","description":"多"}])"));
+
+    ASSERT_EQ(store().getResearchItemCount(), 3);
+    EXPECT_EQ(store().getResearchData(1)->level, 2);
+    EXPECT_EQ(store().getResearchData(2)->level, 0);
+    EXPECT_EQ(store().getResearchData(3)->level, 4);
+    EXPECT_EQ(startScreen.calls, Strings{"loadData"});
+}
+
 TEST_F(NetTest, TheGradeTableKeepsTheFirstRecordOfAGradeAndSkipsIncompleteOnes) {
     link().onHttpGetUserGradeInfoRequest();
     reply(0, success(R"([{"grade":"3","require_exp":"300"},{"grade":"3","require_exp":"999"},
