@@ -1,7 +1,8 @@
 // The message list: deleted and expired messages are left out (the client asks for
 // "is_deleted=false"); the text's first line is what the list shows. The marks name a message by
 // its id alone: the session fields the client appends say whose it must be. Each request sets
-// its one mark (the client always sends 1), and the client reads no reply to them.
+// its one mark (the client always sends 1); the client shows only a refused deletion, the
+// redemption of a coupon already used.
 #include "server/MessageOperations.h"
 
 #include "server/MessageStore.h"

@@ -126,7 +126,7 @@ public:
     // are on their way, it goes when the last of them is answered, so that it never lists a message
     // just deleted.
     void onHttpMessageExchangeRequestNoStartLayer();
-    // The read and deleted marks of one message; only a failed transfer is shown.
+    // The read and deleted marks of one message; a failed transfer is shown, and a refused deletion.
     void onHttpMessageExchangeReadRequest(int messageId);
     void onHttpMessageExchangeDeleteRequest(int messageId);
     void onHttpPartnerItemRequest();
@@ -173,7 +173,7 @@ private:
         AlertOnly,        // the refresh's own refusal: no further refresh
         ReturnToStart,    // login and registration: credentials forgotten, the alert returns to the start
         CodeNotRead,      // the version check and the game notice: "code" is not looked at
-        BodyNotRead,      // the message marks: nothing of the reply is read, only a failed transfer shows
+        BodyNotRead,      // the read mark: nothing of the reply is read, only a failed transfer shows
         ShortOfDiamonds,  // the dial: kShortOfDiamondsCode reaches the handler, without alert or
                           // refresh; every other code as AlertAndRefresh
     };
@@ -328,7 +328,7 @@ private:
 
     // [SECTION] message, partner and promotion code replies (LinkSeverMessages.cpp)
     void onHttpMessageExchangeResponse(const ServerReply& reply);
-    // The marks' replies are not read.
+    // A mark's success carries nothing the client keeps.
     void onHttpMessageExchangeReadResponse(const ServerReply&) {}
     void onHttpMessageExchangeDeleteResponse(const ServerReply&) {}
     // A deletion mark was answered, or failed: the last one lets a waiting message list go.

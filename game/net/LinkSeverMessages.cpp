@@ -34,8 +34,8 @@ std::span<const LinkSever::Operation> LinkSever::messageOperations() {
         {&LinkSever::onHttpMessageExchangeResponse, "Message/get_exchange_message_s"},
         {&LinkSever::onHttpMessageExchangeReadResponse, "Message/mark_exchange_message_read_status", Blocking::No,
          OnRefusal::BodyNotRead},
-        {&LinkSever::onHttpMessageExchangeDeleteResponse, "Message/mark_exchange_message_deleted_status",
-         Blocking::No, OnRefusal::BodyNotRead},
+        // A deletion also redeems a coupon at a shop's counter: its refusal is shown over the coupon.
+        {&LinkSever::onHttpMessageExchangeDeleteResponse, "Message/mark_exchange_message_deleted_status"},
         {&LinkSever::onHttpPartnerItemResponse, "Ame/get_item_list"},
         {&LinkSever::onHttpGetPartnerStatusResponse, "ame/getCompanysInfo"},
         {.handler = &LinkSever::onHttpAmeItemExchangeResponse,

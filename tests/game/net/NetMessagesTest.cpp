@@ -37,28 +37,34 @@ TEST_F(NetTest, AnExchangeWithoutAnItemOrAQuantityIsNotSent) {
     EXPECT_EQ(sentCount(), 0u);
 }
 
-TEST_F(NetTest, TheMarksRepliesAreNotReadOnlyAFailedTransferIsShown) {
+// A deletion is also what redeems a coupon at a shop's counter: a refused one must not pass in silence
+// while the coupon is on show.
+TEST_F(NetTest, AReadMarkShowsOnlyAFailedTransferWhileADeletionAlsoShowsItsRefusal) {
     filePlayer();
     struct Case {
         const char* row;
+        bool deletion;
         std::optional<std::string> body;  // none: the transfer fails
         Strings alerts;
+        Strings then;
     } cases[] = {
-        {"a success", success("{}"), {}},
-        {"a refusal", refusal(1, "這封郵件已經刪除或不存在"), {}},
-        {"a body that is no reply", "<html>busy</html>", {}},
-        {"a failed transfer", std::nullopt, {"網絡錯誤"}},
+        {"a read mark done", false, success("{}"), {}, {}},
+        {"a read mark refused", false, refusal(1, "找不到這封郵件"), {}, {}},
+        {"a read mark answered with no reply", false, "<html>busy</html>", {}, {}},
+        {"a read mark whose transfer failed", false, std::nullopt, {"網絡錯誤"}, {}},
+        {"a deletion done", true, success("{}"), {}, {}},
+        {"a deletion refused", true, refusal(1, "這封郵件已經刪除或不存在"), {"這封郵件已經刪除或不存在"}, {"User/view_s"}},
+        {"a deletion answered with no reply", true, "<html>busy</html>", {"網絡錯誤"}, {}},
+        {"a deletion whose transfer failed", true, std::nullopt, {"網絡錯誤"}, {}},
     };
     for (const Case& c : cases) {
-        for (bool deleted : {false, true}) {
-            SCOPED_TRACE(std::string(c.row) + (deleted ? ", deleted mark" : ", read mark"));
-            scene->removeAllChildren();
-            size_t index = sentCount();
-            deleted ? link().onHttpMessageExchangeDeleteRequest(5) : link().onHttpMessageExchangeReadRequest(5);
-            c.body ? reply(index, *c.body) : failTransfer(index);
-            EXPECT_EQ(alertTexts(), c.alerts);
-            EXPECT_EQ(sentCount(), index + 1) << "no refresh follows";
-        }
+        SCOPED_TRACE(c.row);
+        scene->removeAllChildren();
+        size_t index = sentCount();
+        c.deletion ? link().onHttpMessageExchangeDeleteRequest(5) : link().onHttpMessageExchangeReadRequest(5);
+        c.body ? reply(index, *c.body) : failTransfer(index);
+        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_EQ(pathsSince(index + 1), c.then);
     }
 }
 
