@@ -144,7 +144,7 @@ bool LinkSever::receive(const Operation& operation, const engine::HttpResponse* 
         }
         bool passedOn = operation.onRefusal == OnRefusal::ShortOfDiamonds && *code == kShortOfDiamondsCode;
         if (*code != 0 && !passedOn) {
-            showRefusal(reply.message(), operation.onRefusal);
+            showRefusal(*code, reply.message(), operation.onRefusal);
             return false;
         }
     }
@@ -160,7 +160,13 @@ void LinkSever::rejectUnreadable(const Operation& operation, const char* why) {
     onHttpErrorMessages(AlertNetworkError, "", 0);
 }
 
-void LinkSever::showRefusal(const std::string& text, OnRefusal onRefusal) {
+void LinkSever::showRefusal(int code, const std::string& text, OnRefusal onRefusal) {
+    // Once the session has ended every later request is refused too, the refresh included: the alert
+    // leads back to the start screen, which logs in again with the kept credentials.
+    if (code == kSessionEndedCode && onRefusal != OnRefusal::ReturnToStart) {
+        showAlert(AlertMessage, text, 1);
+        return;
+    }
     switch (onRefusal) {
         case OnRefusal::AlertOnly:
             showAlert(AlertMessage, text, 0);

@@ -179,6 +179,8 @@ private:
     };
     // The dial's refusal for too few diamonds, which carries the diamonds the player holds.
     static constexpr int kShortOfDiamondsCode = 2;
+    // The server's refusal of a session that a log-in elsewhere replaced or that lapsed.
+    static constexpr int kSessionEndedCode = 4;
 
     // Whether the handler can do anything with a successful reply that has no "data".
     enum class Data {
@@ -238,7 +240,7 @@ private:
     bool receive(const Operation& operation, const engine::HttpResponse* response, ServerReply& reply);
     // The network-error alert for a reply of `operation` that cannot be read; `why` goes to the log.
     void rejectUnreadable(const Operation& operation, const char* why);
-    void showRefusal(const std::string& text, OnRefusal onRefusal);
+    void showRefusal(int code, const std::string& text, OnRefusal onRefusal);
     void showAlert(int alertType, const std::string& text, int returnToStart);
     // The running start screen takes its next loader step; nothing once it is gone.
     void advanceLoader();

@@ -82,6 +82,20 @@ TEST_F(NetTest, ARefusedRefreshShowsItsTextAndSendsNoFurtherRefresh) {
     EXPECT_EQ(sentCount(), 2u);
 }
 
+TEST_F(NetTest, AnEndedSessionLeadsBackToTheStartScreenWithoutARefresh) {
+    filePlayer();
+    link().onHttpLandDynamicRequest();
+    reply(0, refusal(4, "登入已失效，請重新登入"));
+    link().onHttpUserInfoRequest();
+    reply(1, refusal(4, "登入已失效，請重新登入"));
+
+    ASSERT_EQ(alertTexts(), (Strings{"登入已失效，請重新登入", "登入已失效，請重新登入"}));
+    EXPECT_TRUE(alerts()[0]->returnsToStart()) << "an action";
+    EXPECT_TRUE(alerts()[1]->returnsToStart()) << "the refresh";
+    EXPECT_EQ(sentCount(), 2u) << "no refresh follows either";
+    EXPECT_EQ(store().getLandDynamicData().size(), 0u);
+}
+
 TEST_F(NetTest, AFailedTransferShowsTheNetworkErrorAndSendsNothingMore) {
     struct Case {
         const char* what;
@@ -190,7 +204,7 @@ TEST_F(NetTest, ABlockingRequestCoversTheScreenUntilItsReplyWhateverTheOutcome) 
 
         switch (c.outcome) {
             case Success: reply(index, success("{}")); break;
-            case Refused: reply(index, refusal(4, "任務錯誤")); break;
+            case Refused: reply(index, refusal(1, "任務錯誤")); break;
             case Failed: failTransfer(index); break;
             case Garbage: reply(index, "<html>"); break;
             case NoResponse: LinkSeverTestAccess::receive(link(), "task/auto_start_task_s", nullptr); break;

@@ -276,7 +276,7 @@ TEST_F(TaskTest, ARefusedClaimCreditsNothingAndAsksForNoProgress) {
     TaskLayer& panel = open({progressOf(1, 10, 40)});
     tap(*claimButton(panel.rowOf(1)));
     const size_t claim = sentCount() - 1;
-    reply(claim, refusal(4, "這個任務的獎勵已經領過了"));
+    reply(claim, refusal(1, "這個任務的獎勵已經領過了"));
 
     EXPECT_FALSE(waitOverlayShown());
     EXPECT_EQ(alertTexts(), Strings{"這個任務的獎勵已經領過了"});
