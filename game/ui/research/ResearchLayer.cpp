@@ -55,21 +55,23 @@ constexpr float kRowSpacing = 120;
 constexpr float kRowMargin = 60;
 constexpr float kRowOffsetX = 15;
 
-// Places on a row, in the row picture's coordinates. The name and level line sits high enough that
-// a description or effect of two lines fits under it.
+// Places on a row, in the row picture's coordinates. The texts stand on the row's dark inset (up to
+// x 392); the price and the button share the column right of it. The name and level line sits high
+// enough that a description or effect of two lines fits under it.
 constexpr engine::Vec2 kNameAt{20, 70};
 constexpr engine::Vec2 kDescriptionAt{20, 34};
 constexpr engine::Vec2 kPictureAt{-55, 41};
-constexpr engine::Vec2 kLevelAt{228, 70};
-constexpr engine::Vec2 kEffectAt{228, 34};
-constexpr engine::Vec2 kButtonAt{460, 20};
-constexpr engine::Vec2 kCoinAt{430, 50};
-constexpr engine::Vec2 kPriceAt{450, 50};
+constexpr engine::Vec2 kLevelAt{230, 70};
+constexpr engine::Vec2 kEffectAt{230, 34};
+constexpr float kColumnX = 444;
+constexpr engine::Vec2 kButtonAt{kColumnX, 30};
+constexpr float kPriceY = 70;
+constexpr float kCoinGap = 4;
 constexpr float kTextSize = 20;
 // The description and the effect may be long: they wrap in their columns, in a smaller size.
-constexpr float kLongTextSize = 15;
-constexpr float kDescriptionWidth = 196;
-constexpr float kEffectWidth = 176;
+constexpr float kLongTextSize = 14;
+constexpr float kDescriptionWidth = 202;
+constexpr float kEffectWidth = 156;
 constexpr size_t kLongTextLines = 2;
 
 constexpr float kTitleSize = 25;
@@ -83,6 +85,14 @@ engine::Ptr<engine::Label> rowLabel(const std::string& text, engine::Vec2 positi
     label->setColor(kRowText);
     if (width > 0) label->setMaxLines(kLongTextLines);
     return label;
+}
+
+// The coin and the price side by side, centred over the row's button whatever the price's length.
+void centreOverButton(engine::Sprite& coin, engine::Label& price) {
+    const float coinWidth = coin.getContentSize().width;
+    const float left = kColumnX - (coinWidth + kCoinGap + price.getContentSize().width) / 2;
+    coin.setPosition({left + coinWidth / 2, kPriceY});
+    price.setPosition({left + coinWidth + kCoinGap, kPriceY});
 }
 
 void showCentred(engine::Node* tree, const char* name, const std::string& text) {
@@ -175,13 +185,12 @@ engine::Ptr<engine::Node> ResearchLayer::buildRow(int researchId, const Research
         research(sender, event);
     });
     engine::Ptr<engine::Sprite> coin = engine::Sprite::create(kCoinPicture);
-    coin->setPosition(kCoinAt);
     engine::Ptr<engine::Label> price = engine::Label::createWithTTF("", kFont, kTextSize);
     price->setAnchorPoint({0, 0.5f});
-    price->setPosition(kPriceAt);
     if (!progress.isMaxed()) {
         price->setString(std::to_string(progress.price()));
         button->setTag(coins < progress.price() ? kTagTooFewCoins : researchId);
+        centreOverButton(*coin, *price);
     } else {
         button->loadTextures(kMaxButtonPicture, kMaxButtonPicture, kMaxButtonPicture);
         coin->setVisible(false);

@@ -129,6 +129,40 @@ TEST_F(ResearchTest, ARowShowsTheLevelTheEffectAndThePriceAndItsButtonSaysWhatAT
     }
 }
 
+// The row picture is 500 x 100 with a rim 5 wide and a dark inset for the texts up to x 392; the item's
+// picture alone hangs outside, at the left.
+TEST_F(ResearchTest, EveryPartOfARowStaysInsideTheRowAndTheTextsOnItsInset) {
+    GameDataManage::clearData();
+    filePlayer(20000);
+    fileCatalog(R"([
+        {"id":"1","name":"防蟲研究","description":"研究害蟲的習性，把作物照顧得更好，收成時獲得更多經驗。","levels":[
+            {"level":"1","name":"一","description":"每次收成多得 3 份作物","reqs":[{"category":"gold","quantity":"15000"}]}]},
+        {"id":"2","name":"快速生長","description":"縮短作物的生長時間。","levels":[
+            {"level":"1","name":"一","description":"生長時間減少 1%","reqs":[{"category":"gold","quantity":"300"}]}]}])");
+    ResearchLayer& panel = open();
+    const engine::Rect inside{5, 5, 490, 90};
+    constexpr float kInsetRight = 392;
+    for (int id : {1, 2}) {
+        engine::Node* row = panel.rowOf(id);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->getContentSize(), engine::Size(500, 100));
+        for (const auto& child : row->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->getPicturePath() == "picture/research/" + std::to_string(id) + ".png") continue;
+            const engine::Rect box = child->getBoundingBox();
+            const auto* label = dynamic_cast<engine::Label*>(child.get());
+            const std::string what = label ? label->getString() : child->getName();
+            EXPECT_GE(box.minX(), inside.minX()) << id << " " << what;
+            EXPECT_LE(box.maxX(), inside.maxX()) << id << " " << what;
+            EXPECT_GE(box.minY(), inside.minY()) << id << " " << what;
+            EXPECT_LE(box.maxY(), inside.maxY()) << id << " " << what;
+            if (label && box.minX() < kInsetRight) {
+                EXPECT_LE(box.maxX(), kInsetRight) << id << " " << what;
+            }
+        }
+    }
+}
+
 TEST_F(ResearchTest, TooFewCoinsAreRefusedAtOnceTheLastLevelDoesNothingAndEnoughOpensThePrompt) {
     ResearchLayer& panel = open();
     const size_t sent = sentCount();

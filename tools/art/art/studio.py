@@ -108,13 +108,14 @@ def partner():
     for y in range(10, 74, 9):  # perforated coupon edge
         cv.fill(cv.m_circle(92, y, 1.8), (200, 160, 110))
     _save(cv, "studio/UI/AmeItemLayer/farm/factory/can.png")
-    # research row: item picture sits at x -55 (outside), labels from x 20, button at (460, 20)
+    # research row: item picture sits at x -55 (outside), the texts on the dark inset up to x 392, the
+    # price and the button in the column right of it (centred at x 444)
     cv = Canvas(500, 100)
     m = cv.m_rrect((1, 1, 499, 97), 16)
     cv.shadow(m, dy=2, blur=2)
     cv.fill(m, (96, 54, 22))
     kit.wood(cv, (1, 1, 499, 97), 16, rim=4, seed="can8", planks=False, colours=((170, 112, 60), (136, 84, 40)))
-    cv.fill(cv.m_rrect((12, 10, 400, 88), 10), (80, 44, 18), 0.25)
+    cv.fill(cv.m_rrect((12, 10, 392, 88), 10), (80, 44, 18), 0.25)
     _save(cv, "studio/UI/AmeItemLayer/farm/factory/can8.png")
 
 

@@ -2,11 +2,12 @@
 research item (rows 120 apart, centred 15 right of the view's middle, the item's picture hanging 95
 past the row's left edge), and the research prompt "panel_researchprompt", which covers the panel
 while it is open: the item's picture, its level text, its current and next effect, the price and the
-confirm button. The code writes the prompt's title at (85, 26) of the plaque "research_name". The
+confirm button. The panel stands under the HUD's coin plate, so that the coins a research costs
+stay in sight. The code writes the prompt's title at (85, 26) of the plaque "research_name". The
 panel's own "Button_close" comes before the prompt's in the tree."""
 
-from styles import (UI, CENTRE, DESIGN_SIZE, button, close_button, digits, display_field, frame, image, layout,
-                    root, scroll_view, text, title_banner, widget)
+from styles import (UI, CENTRE, DESIGN_SIZE, UNDER_HUD_CENTRE, button, close_button, digits, display_field, frame,
+                    image, layout, root, scroll_view, text, title_banner, widget)
 
 PATH = "studio/UI/ResearchLayer/ResearchLayer.json"
 
@@ -43,7 +44,7 @@ def prompt():
 
 def build():
     return layout(root([
-        frame("Panel_research", SIZE, children=[
+        frame("Panel_research", SIZE, position=UNDER_HUD_CENTRE, children=[
             close_button(SIZE),
             title_banner("研究所", (SIZE[0] / 2, SIZE[1] - 5)),
             scroll_view("researchScrollView", VIEW_POSITION, VIEW_SIZE),
