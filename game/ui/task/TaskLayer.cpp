@@ -53,14 +53,18 @@ constexpr float kRowHalf = 33;
 constexpr float kRowX = 193;
 constexpr int kStateButtonZ = 100;
 
-// Places on a row, in the row picture's coordinates.
-constexpr engine::Vec2 kAwardAt{60, 20};
-constexpr engine::Vec2 kCurrencyAt{110, 20};
-constexpr engine::Vec2 kNameAt{32, 45};
-constexpr engine::Vec2 kAmountAt{130, 20};
-constexpr engine::Vec2 kBarAt{200, 20};
-constexpr engine::Vec2 kProgressAt{200, 40};
+// Places on a row, in the row picture's coordinates: the gift at the left over the row's height, the
+// name above the reward beside it, the progress text above its bar; each clear of the row's rim.
+constexpr engine::Vec2 kAwardAt{30, 31};
+constexpr engine::Vec2 kNameAt{58, 44};
+constexpr engine::Vec2 kCurrencyAt{70, 18};
+constexpr float kCurrencyScale = 0.8f;
+constexpr engine::Vec2 kAmountAt{86, 17};
+constexpr engine::Vec2 kBarAt{200, 18};
+constexpr engine::Vec2 kProgressAt{200, 44};
 constexpr engine::Vec2 kStateAt{450, 35};
+constexpr float kNameSize = 18;
+constexpr float kSmallTextSize = 16;
 
 std::string picture(const char* folder, const char* file) { return std::string(folder) + file; }
 
@@ -199,10 +203,11 @@ engine::Ptr<engine::Node> TaskLayer::buildRow(const TaskDynamicData& progress, c
     if (const char* currency = reward ? currencyPicture(reward->category) : nullptr) {
         engine::Ptr<engine::Sprite> icon = engine::Sprite::create(picture(kTaskPictures, currency));
         icon->setPosition(kCurrencyAt);
+        icon->setScale(kCurrencyScale);
         row->addChild(icon);
     }
-    row->addChild(rowLabel(task.name, 20, kNameAt));
-    row->addChild(rowLabel(reward ? std::to_string(reward->quantity) : "", 16, kAmountAt));
+    row->addChild(rowLabel(task.name, kNameSize, kNameAt));
+    row->addChild(rowLabel(reward ? std::to_string(reward->quantity) : "", kSmallTextSize, kAmountAt));
     engine::Ptr<engine::Sprite> frame = engine::Sprite::create(picture(kBarPictures, "glass-small.png"));
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(kBarAt);
@@ -214,7 +219,7 @@ engine::Ptr<engine::Node> TaskLayer::buildRow(const TaskDynamicData& progress, c
     bar->setPosition(kBarAt);
     row->addChild(bar, 10);
     engine::Ptr<engine::Label> progressText =
-        rowLabel("當前進度 : " + std::to_string(current) + " / " + std::to_string(goal), 16, kProgressAt);
+        rowLabel("當前進度 : " + std::to_string(current) + " / " + std::to_string(goal), kSmallTextSize, kProgressAt);
     progressText->setName("progress_" + std::to_string(task.id));
     row->addChild(progressText);
 

@@ -2,6 +2,7 @@
 // progress and state, where the rows stand, the tabs, a claim with its credit and the fresh progress
 // that follows it, a refused claim, and what the panel leaves behind.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,41 @@ TEST_F(TaskTest, ARowShowsTheNameAndTheFirstRewardWithItsCurrency) {
         EXPECT_TRUE(hasPicture(row, "award.png"));
         for (const char* currency : {"coin.png", "diamond.png"})
             EXPECT_EQ(hasPicture(row, currency), c.currency && std::string(c.currency) == currency) << currency;
+    }
+}
+
+// The row picture is 386 x 62 with a rim 4 wide; the state buttons stand beside it, and the progress bar
+// lies in its frame.
+TEST_F(TaskTest, ARowsPartsStayInsideItsRimAndClearOfOneAnother) {
+    TaskLayer& panel = open({progressOf(1, 3, 40), progressOf(2, 10, 41)});
+    const engine::Rect inside{4, 4, 378, 54};
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    };
+    for (int task : {1, 2}) {
+        SCOPED_TRACE(task);
+        engine::Node* row = panel.rowOf(task);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->getContentSize(), engine::Size(386, 62));
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        for (const auto& child : row->getChildren()) {
+            if (dynamic_cast<engine::ui::Button*>(child.get()) || dynamic_cast<engine::ui::LoadingBar*>(child.get()))
+                continue;
+            const auto* label = dynamic_cast<engine::Label*>(child.get());
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            parts.emplace_back(label ? label->getString() : sprite ? sprite->getPicturePath() : child->getName(),
+                               child->getBoundingBox());
+        }
+        ASSERT_EQ(parts.size(), 6u) << "gift, currency, name, amount, bar frame, progress text";
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const auto& [what, box] = parts[i];
+            EXPECT_GE(box.minX(), inside.minX()) << what;
+            EXPECT_LE(box.maxX(), inside.maxX()) << what;
+            EXPECT_GE(box.minY(), inside.minY()) << what;
+            EXPECT_LE(box.maxY(), inside.maxY()) << what;
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlap(box, parts[j].second)) << what << " and " << parts[j].first;
+        }
     }
 }
 
