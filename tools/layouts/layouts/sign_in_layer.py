@@ -2,10 +2,11 @@
 turning glow "Image_shine", the sign-in button (hidden until the code shows it) and the award panel
 "Panel_getAward", which covers the calendar once today's reward is claimed. In each day card the
 code loads the reward's picture into "Image_award", writes its quantity into "AtlasLabel_num" and
-shows the stamp "Image_get" (signed) or "Image_unget" (today). The calendar plays no UI action."""
+shows the stamp "Image_get" (signed) or "Image_unget" (today). The calendar plays no UI action; it
+stands under the HUD's plates, so that a claimed reward is seen arriving."""
 
-from styles import (UI, CENTRE, DESIGN_SIZE, HEADING, button, close_button, digits, frame, image, layout, root, text,
-                    title_banner, widget)
+from styles import (UI, CENTRE, DESIGN_SIZE, HEADING, UNDER_HUD_CENTRE, button, close_button, digits, frame, image,
+                    layout, root, text, title_banner, widget)
 
 PATH = "studio/UI/SignInLayer/SignInLayer.json"
 
@@ -14,7 +15,7 @@ SIZE = (880, 480)
 DAY_CENTRES = [(110, 300), (250, 300), (390, 300), (110, 130), (250, 130), (390, 130), (660, 270)]
 SMALL_DAY = (120, 150)
 BIG_DAY = (150, 170)
-AWARD_SIZE = (420, 330)
+AWARD_SIZE = (420, 360)
 
 
 def picture_of(name, picture, position, scale):
@@ -44,18 +45,18 @@ def award_panel():
                   backgroundColor="#00000060", children=[
                       frame("Panel_award", AWARD_SIZE, position=(CENTRE[0], CENTRE[1] + cover_offset), style="small",
                             children=[
-                                text(None, "恭喜獲得", (centre_x, height - 48), size=34, colour=HEADING),
-                                picture_of(None, UI + "glow_rays.png", (centre_x, 178), 0.4),
-                                picture_of("Image_award_2", "picture/award/money.png", (centre_x, 178), 1),
-                                digits("AtlasLabel_num_2", "0", (centre_x, 110), style="gold"),
-                                button("Button_get", "領取", (centre_x, 46)),
+                                text(None, "恭喜獲得", (centre_x, height - 62), size=34, colour=HEADING),
+                                picture_of(None, UI + "glow_rays.png", (centre_x, 196), 0.4),
+                                picture_of("Image_award_2", "picture/award/money.png", (centre_x, 196), 1),
+                                digits("AtlasLabel_num_2", "0", (centre_x, 126), style="gold"),
+                                button("Button_get", "領取", (centre_x, 68)),
                             ]),
                   ])
 
 
 def build():
     return layout(root([
-        frame("Panel_signIn", SIZE, children=[
+        frame("Panel_signIn", SIZE, position=UNDER_HUD_CENTRE, children=[
             title_banner("每日簽到", (SIZE[0] / 2, SIZE[1] - 5)),
             picture_of("Image_shine", UI + "glow_rays.png", DAY_CENTRES[6], 0.6),
             *[day_card(day, centre) for day, centre in enumerate(DAY_CENTRES, start=1)],
