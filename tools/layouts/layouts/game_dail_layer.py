@@ -25,7 +25,7 @@ SLOT_RADIUS = 150
 SLOT_BOX = (100, 100)
 SLOT_SCALE = 0.62
 RULES_SIZE = (300, 380)
-RESULT_SIZE = (380, 330)
+RESULT_SIZE = (380, 370)
 RULES = ["每次轉動消耗 5 顆鑽石", "指針停在哪一格", "就得到那一格的獎品", "金幣與鑽石立即入帳", "種子、收成與肥料", "會放進倉庫"]
 
 
@@ -75,17 +75,17 @@ def rules_board():
 def result_card():
     width, height = RESULT_SIZE
     centre = SLOT_BOX[0] / 2
-    award = fixed_image("Image_award", "picture/award/money.png", (width / 2, 176), SLOT_BOX, scale=1.1, children=[
+    award = fixed_image("Image_award", "picture/award/money.png", (width / 2, 204), SLOT_BOX, scale=1.1, children=[
         text(None, "×", (centre - 2, -6), size=26, colour=INK, anchor=(1, 0.5)),
         digits("AtlasLabel_num", "0", (centre + 2, -6), anchor=(0, 0.5)),
         text("itemName", "", (SLOT_BOX[0] / 2, -34), size=22, colour=INK),
     ])
     return frame("Panel_get", RESULT_SIZE, position=WHEEL_CENTRE, style="medium", visible=False, touch=True,
                  children=[
-                     text(None, "恭喜獲得", (width / 2, height - 40), size=30, colour=HEADING),
+                     text(None, "恭喜獲得", (width / 2, height - 58), size=30, colour=HEADING),
                      award,
-                     button("Button_back", "返回", (width / 2 - 85, 44), colour="orange", size="small"),
-                     button("Button_dailAgain", "再抽一次", (width / 2 + 85, 44), size="small", font_size=22),
+                     button("Button_back", "返回", (width / 2 - 85, 64), colour="orange", size="small"),
+                     button("Button_dailAgain", "再抽一次", (width / 2 + 85, 64), size="small", font_size=22),
                  ])
 
 
