@@ -5,12 +5,12 @@ from styles import HEADING, INK, UI, button, close_button, frame, image, layout,
 
 PATH = "studio/UI/GamePlant/GamePlant.json"
 
-SIZE = (820, 470)
+SIZE = (820, 502)
 CROP = "picture/crop/"
 STAGES = [("seed.png", "播種", 1.0), ("sapl_2.png", "幼苗", 0.75), ("grow_2.png", "成長", 0.75),
           ("manure_2.png", "成熟", 0.75)]
 SPACING = 180
-STAGE_Y = 260
+STAGE_Y = 292
 
 
 def stages():
@@ -29,10 +29,10 @@ def build():
     width, height = SIZE
     return layout(root([frame("Panel_plant", SIZE, children=[
         title_banner("作物生長", (width / 2, height - 5)),
-        paper_inset((40, 150), (width - 80, 230)),
+        paper_inset((40, 182), (width - 80, 230)),
         *stages(),
-        text(None, "點擊空地選擇種子和肥料，種下後作物會隨時間長大；", (width / 2, 118), size=22, colour=INK),
-        text(None, "成熟後點擊作物就能收成，長了害蟲要記得除蟲。", (width / 2, 88), size=22, colour=INK),
-        button("Button_greenHouse", "溫室", (width / 2, 40), colour="orange"),
+        text(None, "點擊空地選擇種子和肥料，種下後作物會隨時間長大；", (width / 2, 158), size=22, colour=INK),
+        text(None, "成熟後點擊作物就能收成，長了害蟲要記得除蟲。", (width / 2, 128), size=22, colour=INK),
+        button("Button_greenHouse", "溫室", (width / 2, 72), colour="orange"),
         close_button(SIZE),
     ])]), animated="Panel_plant")

@@ -6,7 +6,7 @@ from styles import HEADING, INK, INK_SOFT, UI, button, close_button, frame, imag
 
 PATH = "studio/UI/GameWeather/GameWeather.json"
 
-SIZE = (780, 430)
+SIZE = (780, 462)
 KINDS = [("sunny", "晴天"), ("cloudy", "多雲"), ("rain", "小雨"), ("storm", "暴雨"), ("hot", "高溫"), ("cold", "寒流")]
 SPACING = 116
 
@@ -17,13 +17,13 @@ def build():
     symbols = []
     for i, (stem, name) in enumerate(KINDS):
         x = first_x + SPACING * i
-        symbols += [image(None, f"{UI}weather_{stem}.png", (x, 250)), text(None, name, (x, 182), size=24, colour=HEADING)]
+        symbols += [image(None, f"{UI}weather_{stem}.png", (x, 282)), text(None, name, (x, 214), size=24, colour=HEADING)]
     return layout(root([frame("Panel_weather", SIZE, children=[
         title_banner("農場天氣", (width / 2, height - 5)),
-        paper_inset((40, 150), (width - 80, 180)),
+        paper_inset((40, 182), (width - 80, 180)),
         *symbols,
-        text(None, "天空會隨時間變化，下雨、颳風或出大太陽，", (width / 2, 118), size=22, colour=INK),
-        text(None, "過一陣子又會放晴。", (width / 2, 88), size=22, colour=INK_SOFT),
-        button("Button_weatherDetail", "天氣說明", (width / 2, 40)),
+        text(None, "天空會隨時間變化，下雨、颳風或出大太陽，", (width / 2, 158), size=22, colour=INK),
+        text(None, "過一陣子又會放晴。", (width / 2, 128), size=22, colour=INK_SOFT),
+        button("Button_weatherDetail", "天氣說明", (width / 2, 72)),
         close_button(SIZE),
     ])]), animated="Panel_weather")
