@@ -15,6 +15,6 @@ def build():
         title_banner("提示", (centre_x, SIZE[1] - 5)),
         image("Image_alert", UI + "alert_icon.png", (90, 190)),
         holder("Panel_content", (centre_x - CONTENT_SIZE[0] / 2, 90), CONTENT_SIZE),
-        button("Button_sure", "確定", (centre_x, 52), size="small"),
+        button("Button_sure", "確定", (centre_x, 64), size="small"),
         close_button(SIZE),
     ])]), animated="Panel_alert")

@@ -31,8 +31,8 @@ def confirmation(name, question):
         title_banner("提示", (width / 2, height - 5)),
         message_text(question, (width / 2, 175), 460),
         close_button(CONFIRM_SIZE),
-        button("Button_cancel", "取消", (width / 2 - 100, 55), colour="orange", size="small"),
-        button("Button_sure", "確定", (width / 2 + 100, 55), size="small"),
+        button("Button_cancel", "取消", (width / 2 - 100, 64), colour="orange", size="small"),
+        button("Button_sure", "確定", (width / 2 + 100, 64), size="small"),
     ])
 
 
@@ -42,11 +42,11 @@ def coupon_view():
     return dialog("panel_viewcoupon", COUPON_SIZE, style="medium", children=[
         title_banner("優惠券", (centre_x, height - 5)),
         image("coupon_image", "picture/exchangeItems/1_24.png", (centre_x, 330)),
-        display_field("coupon_message", (centre_x, 245), (520, 0), size=26, align="center", colour=HEADING),
-        display_field("coupon_code", (centre_x, 200), (520, 0), size=22, align="center"),
-        display_field("coupon_timer", (centre_x, 150), (520, 0), size=26, align="center"),
-        display_field("coupon_date_time", (centre_x, 105), (520, 0), size=18, align="center", colour=INK_SOFT),
-        button("button_ok", "確定", (centre_x, 50), size="small"),
+        display_field("coupon_message", (centre_x, 250), (520, 0), size=26, align="center", colour=HEADING),
+        display_field("coupon_code", (centre_x, 206), (520, 0), size=22, align="center"),
+        display_field("coupon_timer", (centre_x, 158), (520, 0), size=26, align="center"),
+        display_field("coupon_date_time", (centre_x, 114), (520, 0), size=18, align="center", colour=INK_SOFT),
+        button("button_ok", "確定", (centre_x, 66), size="small"),
     ])
 
 
