@@ -50,15 +50,19 @@ const engine::ui::CheckBoxPictures kEntryPictures{
 // Item pictures are 100 x 100; on a 120 x 120 entry they leave room for the name above them.
 constexpr float kEntryPictureScale = 0.7f;
 constexpr float kItemPictureScale = 1.2f;
-// Four ingredients sit 40 apart, so each shows at 40 points.
-constexpr float kIngredientPictureScale = 0.38f;
+// The ingredient grid: two rows of two at the pane's lower right, each picture shown at 40 points with
+// its quantity beside it, clear of the picture.
+constexpr float kIngredientPictureScale = 0.4f;
+constexpr engine::Vec2 kFirstIngredientAt{245, 62};
+constexpr engine::Vec2 kIngredientSpacing{62, 42};
+constexpr float kQuantityGap = 24;
 constexpr float kDescriptionWidth = 340;
 
 constexpr const char* kPriceFormat = "出售價格：";
 constexpr const char* kTimeFormat = "所需時間：";
 constexpr const char* kExperienceFormat = "所得經驗：";
 constexpr const char* kIngredientCaption = "材料";
-constexpr engine::Vec2 kIngredientCaptionPosition{270, 100};
+constexpr engine::Vec2 kIngredientCaptionPosition{276, 94};
 
 engine::Node* centredIn(engine::Node* holder, engine::Ptr<engine::Label> label) {
     if (!holder) return nullptr;
@@ -214,16 +218,17 @@ void HandbookLayer::initDataPanel() {
     experienceLabel = addPaneLabel(kPaneFontSize, {10, h / 2 - 80}, {0, 1.0f});
     timeLabel = addPaneLabel(kPaneFontSize, {10, h / 2 - 105}, {0, 1.0f});
     for (int i = 0; i < kIngredientSlots; ++i) {
-        float column = static_cast<float>(i % 2) * 40;
-        float row = static_cast<float>(i / 2) * 40;
+        const engine::Vec2 at{kFirstIngredientAt.x + static_cast<float>(i % 2) * kIngredientSpacing.x,
+                              kFirstIngredientAt.y - static_cast<float>(i / 2) * kIngredientSpacing.y};
         engine::Ptr<engine::Sprite> picture = engine::Sprite::create();
-        picture->setPosition({250 + column, 65 - row});
+        picture->setPosition(at);
         picture->setScale(kIngredientPictureScale);
         dataPane->addChild(picture);
         ingredientPictures.push_back(picture);
         engine::Ptr<engine::Label> label = engine::Label::createWithTTF("", kFont, kIngredientFontSize);
         label->setColor(kBlack);
-        label->setPosition({255 + column, 50 - row});
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition({at.x + kQuantityGap, at.y});
         dataPane->addChild(label);
         ingredientLabels.push_back(label);
     }
