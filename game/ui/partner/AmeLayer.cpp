@@ -69,6 +69,14 @@ constexpr int kListZOrder = 10;
 constexpr engine::Vec2 kRowPicturePosition{50, 42};
 constexpr float kRowTextX = 100;
 constexpr float kRowTextWidth = 262;
+// The three lines' sizes and heights, spaced so that none touches the next or the row's rim.
+struct RowLine {
+    float size;
+    float y;
+};
+constexpr RowLine kRowName{20, 62};
+constexpr RowLine kRowDiscount{17, 41};
+constexpr RowLine kRowProduct{14, 20};
 constexpr engine::Color3 kCompanyOneDiscount{175, 21, 21};
 constexpr int kCompanyWithRedDiscounts = 1;
 // The chosen row is lit; the others keep their picture's own look.
@@ -243,9 +251,9 @@ void AmeLayer::addItemRow(ItemTab& tab, const CouponPartnerGroupStaticData& grou
     row->addChild(picture);
     const engine::Color3 discountColour =
         companyId == kCompanyWithRedDiscounts ? kCompanyOneDiscount : engine::colors::kBlack;
-    row->addChild(rowLabel(item->name, 22, engine::colors::kBlack, 57));
-    row->addChild(rowLabel(item->discountDescription, 20, discountColour, 35));
-    row->addChild(rowLabel(item->productDescription, 16, engine::colors::kBlack, 15));
+    row->addChild(rowLabel(item->name, kRowName.size, engine::colors::kBlack, kRowName.y));
+    row->addChild(rowLabel(item->discountDescription, kRowDiscount.size, discountColour, kRowDiscount.y));
+    row->addChild(rowLabel(item->productDescription, kRowProduct.size, engine::colors::kBlack, kRowProduct.y));
     tab.view->addChild(row, kListZOrder);
     tab.itemIds.push_back(item->id);
 }
