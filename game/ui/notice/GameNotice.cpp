@@ -28,7 +28,8 @@ constexpr float kCardOffset = 75;
 constexpr float kHeadlineFontSize = 20;
 constexpr float kHeadlineY = 125;
 constexpr float kSubtitleY = 95;
-constexpr float kLineFontSize = 18;
+// Message lines 18 apart: a size of 16 leaves a gap between them, so up to four fit under the subtitle.
+constexpr float kLineFontSize = 16;
 constexpr float kFirstLineY = 70;
 constexpr float kLineSpacing = 18;
 constexpr engine::Color3 kWhite{255, 255, 255};

@@ -90,8 +90,8 @@ TEST_F(GameNoticeTest, ThreeAnnouncementsStackFromTheTopWithTheirTextsOnTheirCar
         float y;
         engine::Color3 colour;
     } expected[] = {{"春季活動", 20, 125, {255, 255, 255}}, {"播種季開始", 20, 95, {0, 0, 0}},
-                    {"第一行", 18, 70, {0, 0, 0}},           {"第二行", 18, 52, {0, 0, 0}},
-                    {"第三行", 18, 34, {0, 0, 0}},           {"第四行", 18, 16, {0, 0, 0}}};
+                    {"第一行", 16, 70, {0, 0, 0}},           {"第二行", 16, 52, {0, 0, 0}},
+                    {"第三行", 16, 34, {0, 0, 0}},           {"第四行", 16, 16, {0, 0, 0}}};
     for (size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE(expected[i].text);
         EXPECT_EQ(first[i]->getString(), expected[i].text);
