@@ -51,7 +51,6 @@ std::vector<engine::ui::LayoutName> layoutNames() {
 
 const engine::ui::LayoutContract kLayout{UIManage::layoutPathOf(MenuDial), layoutNames()};
 
-constexpr const char* kFertiliserPicture = "picture/award/feiliao.png";
 constexpr const char* kCoinPicture = "picture/award/money.png";
 constexpr const char* kDiamondPicture = "picture/award/jewel.png";
 // Coins and diamonds have no item name; their picture and amount say it all.
@@ -121,9 +120,10 @@ void GameDailLayer::initDrawingData() {
 
 std::string GameDailLayer::prizePicture(int type, int itemId) {
     switch (type) {
-        case kItemSeed: return TextureMapper::getElementTextureWithId(kItemSeed, itemId);
+        // A consumable shows its own picture, so a basic fertiliser never looks like a stronger one.
+        case kItemSeed:
+        case kItemConsume: return TextureMapper::getElementTextureWithId(type, itemId);
         case kItemOutCome: return TextureMapper::getDrawingTextureWithId(itemId);
-        case kItemConsume: return kFertiliserPicture;
         case kPriceCoin: return kCoinPicture;
         case kPriceDiamond: return kDiamondPicture;
         default: return {};

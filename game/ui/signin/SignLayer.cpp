@@ -59,7 +59,6 @@ constexpr float kShineSeconds = 3;
 // claiming it changes on the client. Kinds not listed show and grant nothing.
 const char* kMoneyPicture = "picture/award/money.png";
 const char* kJewelPicture = "picture/award/jewel.png";
-const char* kFertiliserPicture = "picture/award/feiliao.png";
 
 std::string calendarPicture(const SignInRewardStaticDailyItemData& item) {
     switch (item.type) {
@@ -74,9 +73,10 @@ std::string calendarPicture(const SignInRewardStaticDailyItemData& item) {
 
 std::string awardPicture(const SignInRewardStaticDailyItemData& item) {
     switch (item.type) {
-        case kItemSeed: return TextureMapper::getElementTextureWithId(item.type, item.itemId);
+        // A consumable shows its own picture, as on the calendar, so the award matches the day's card.
+        case kItemSeed:
+        case kItemConsume: return TextureMapper::getElementTextureWithId(item.type, item.itemId);
         case kItemOutCome: return TextureMapper::getDrawingTextureWithId(item.itemId);
-        case kItemConsume: return kFertiliserPicture;
         case kPriceCoin: return kMoneyPicture;
         case kPriceDiamond: return kJewelPicture;
         default: return "";

@@ -95,7 +95,7 @@ TEST_F(GameDailLayerTest, TheWheelShowsEachStoredPrizeInItsSlotWithItsPictureAnd
     } cases[] = {
         {kItemSeed, 3, "picture/elements/1_3.png"},        {kItemSeed, 99, "picture/elements/1_1.png"},
         {kItemOutCome, 4, "picture/shopSeed/Small-4.png"}, {kItemOutCome, 99, "picture/shopSeed/Small_1.png"},
-        {kItemConsume, 2, "picture/award/feiliao.png"},    {kPriceCoin, 0, "picture/award/money.png"},
+        {kItemConsume, 2, "picture/elements/5_2.png"},    {kPriceCoin, 0, "picture/award/money.png"},
         {kPriceDiamond, 0, "picture/award/jewel.png"},     {kItemFactoryOutCome, 1, "picture/elements/1_1.png"},
     };
     for (int slot = 1; slot <= 8; ++slot) filePrize(slot, cases[slot - 1].type, slot * 10, cases[slot - 1].itemId);

@@ -128,7 +128,7 @@ TEST_F(SignInTest, TheClaimShowsTheAwardOfTodayAndCreditsIt) {
     } cases[] = {
         {1, "picture/award/money.png", "100", 600, 20, {}},
         {2, "picture/elements/1_1.png", "5", 500, 20, {"Crops/getwarehouseList_s", "User/view_s"}},
-        {3, "picture/award/feiliao.png", "3", 500, 20, {"Crops/getwarehouseList_s", "User/view_s"}},
+        {3, "picture/elements/5_1.png", "3", 500, 20, {"Crops/getwarehouseList_s", "User/view_s"}},
         {5, "picture/shopSeed/Small-2.png", "2", 500, 20, {"Crops/getwarehouseList_s", "User/view_s"}},
         {6, "picture/award/jewel.png", "3", 500, 23, {}},
         {7, "picture/award/jewel.png", "10", 500, 30, {}},  // only the day's first item

@@ -344,8 +344,7 @@ def build():
             cv = Canvas(100, 100)
             draw(cv, 50, 48, 40, big=i == 1)
             cv.save("picture/elements/%d_%d.png" % (kind, i))
-    awards = {"money": lambda c: coins_pile(c, 45, 44, 38, True), "jewel": lambda c: gems(c, 45, 44, 38, True),
-              "feiliao": lambda c: fertiliser(c, 2, 45, 46, 36)}
+    awards = {"money": lambda c: coins_pile(c, 45, 44, 38, True), "jewel": lambda c: gems(c, 45, 44, 38, True)}
     for name, draw in awards.items():
         cv = Canvas(90, 90)
         draw(cv)
