@@ -14,6 +14,8 @@ LIST_SIZE = (640, 240)  # two rows; the code places one row at the top and the e
 TAB_PICTURES = "studio/UI/AmeLayer/farm/shop/"
 CONFIRM_SIZE = (560, 320)
 COUPON_SIZE = (600, 470)
+# The tabs (60 high) stand on the list's top edge, as a tab set does.
+TAB_Y = LIST_POSITION[1] + LIST_SIZE[1] + 32
 
 
 def mail_tab(name, position, tag):
@@ -57,9 +59,9 @@ def build():
         frame("Panel_email", SIZE, children=[
             close_button(SIZE),
             title_banner("郵件", (width / 2, height - 5)),
-            mail_tab("CheckBox_mail_coupon", (list_x + 60, 395), 1),
-            mail_tab("CheckBox_mail_system", (list_x + 190, 395), 2),
-            mail_tab("CheckBox_mail_friend", (list_x + 320, 395), 3),
+            mail_tab("CheckBox_mail_coupon", (list_x + 60, TAB_Y), 1),
+            mail_tab("CheckBox_mail_system", (list_x + 190, TAB_Y), 2),
+            mail_tab("CheckBox_mail_friend", (list_x + 320, TAB_Y), 3),
             scroll_view("scrollview_email", LIST_POSITION, LIST_SIZE),
             text(None, "勾選郵件後可一起刪除，點一下郵件打開優惠券", (list_x, 60), size=18, colour=INK_SOFT,
                  anchor=(0, 0.5)),
