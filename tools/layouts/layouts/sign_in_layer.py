@@ -30,7 +30,7 @@ def day_card(day, centre):
     return image(f"Image_signin_{day}", f"{UI}signin_day_{day}.png", centre, children=[
         image("Image_unget", UI + "signin_unget.png", (middle, height / 2 - 5), visible=False),
         picture_of("Image_award", "picture/award/money.png", (middle, height / 2 + 5), 0.8 if day == 7 else 0.7),
-        digits("AtlasLabel_num", "0", (middle, 15)),
+        digits("AtlasLabel_num", "0", (middle, 20)),
         image("Image_get", UI + "signin_get.png", (middle, height / 2), visible=False),
     ])
 
