@@ -37,6 +37,8 @@ constexpr const char* kLayoutPath = "studio/UI/GameLayer/GameLayer.json";
 constexpr const char* kFont = "font/wa_hong.TTF";
 
 constexpr const char* kNameLabel = "Label_name";
+// The widest a name may show: the name plate, less its rounded ends.
+constexpr float kNameWidth = 210;
 constexpr const char* kLevelLabel = "AtlasLabel_level";
 constexpr const char* kExperienceLabel = "AtlasLabel_experience";
 constexpr const char* kCoinLabel = "AtlasLabel_coinNum";
@@ -323,9 +325,13 @@ void GameMenuLayer::userLevelChange() {
     if (std::shared_ptr<UserData> user = player()) setNumber(levelLabel, user->grade);
 }
 
+// A long nickname (twelve characters are allowed) shrinks to stay on its plate.
 void GameMenuLayer::userNameChange() {
     std::shared_ptr<UserData> user = player();
-    if (user && nameLabel) nameLabel->setString(user->nickname);
+    if (!user || !nameLabel) return;
+    nameLabel->setString(user->nickname);
+    const float width = nameLabel->getContentSize().width;
+    nameLabel->setScale(width > kNameWidth ? kNameWidth / width : 1.0f);
 }
 
 // A grade the grade table does not know (the last one) shows a full bar rather than dividing by 0.

@@ -101,6 +101,19 @@ TEST_F(GameMenuLayerTest, EachNotificationRefreshesItsOwnValue) {
     EXPECT_EQ(findAs<engine::ui::Text>("Label_name")->getString(), "新名字");
 }
 
+TEST_F(GameMenuLayerTest, ALongNameShrinksToStayOnItsPlateAndAShortOneShowsAtFullSize) {
+    open();
+    auto* name = findAs<engine::ui::Text>("Label_name");
+    for (const char* nickname : {"快樂小農場的主人阿明哥哥", "WWWWWWWWWWWW", "小明"}) {
+        SCOPED_TRACE(nickname);
+        user->nickname = nickname;
+        engine::NotificationCenter::getInstance()->postNotification(kUserNameChangeNotify);
+        EXPECT_EQ(name->getString(), nickname);
+        EXPECT_LE(name->getBoundingBox().size.width, 210.5f);
+    }
+    EXPECT_FLOAT_EQ(name->getScale(), 1.0f) << "a short name after a long one is shown at full size again";
+}
+
 TEST_F(GameMenuLayerTest, AGradeTheTableDoesNotKnowShowsAFullBar) {
     user->grade = 20;
     user->experience = 5000;
