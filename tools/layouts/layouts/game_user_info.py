@@ -42,7 +42,8 @@ def build():
     return layout(root([frame("Panel_userInfo", SIZE, children=[
         title_banner("個人設定", (width / 2, height - 5)),
         text(None, "農場名稱", (LABEL_X, name_y), size=26, colour=HEADING, anchor=(0, 0.5)),
-        field("TextField_farmName", (390, name_y), width=300, placeholder="輸入新的農場名稱", max_length=12),
+        # 22 points keep the twelve characters a name may have on one line of the field.
+        field("TextField_farmName", (390, name_y), width=300, placeholder="輸入新的農場名稱", max_length=12, size=22),
         button("Button_modify", "修改", (620, name_y), size="small"),
         *sound_row("背景音樂", "Button_music", "Image_music_des", "yinyue", "Slider_music", ROWS["music"]),
         *sound_row("遊戲音效", "Button_effect", "Image_effect_des", "yinxiao", "Slider_effect", ROWS["effect"]),
