@@ -18,5 +18,5 @@ def build():
         image("tutorialImg", "picture/tutorial/0_1.png", PAGE_CENTRE),
         icon_button("Button_Left", "btn_arrow_left", (38, PAGE_CENTRE[1])),
         icon_button("Button_Right", "btn_arrow_right", (width - 38, PAGE_CENTRE[1])),
-        button("Button_confirm", "確認", (width / 2, 45), size="small"),
+        button("Button_confirm", "確認", (width / 2, 62), size="small"),
     ])]), animated="Panel_tutorial")
