@@ -15,7 +15,7 @@ SIZE = (760, 520)
 VIEW_POSITION = (40, 40)
 VIEW_SIZE = (680, 400)
 
-PROMPT_SIZE = (540, 380)
+PROMPT_SIZE = (540, 400)
 PLAQUE_SIZE = (170, 52)
 EFFECT_AREA = (250, 34)
 
@@ -26,18 +26,18 @@ def prompt():
     return frame("Panel_prompt", PROMPT_SIZE, position=CENTRE, style="medium", children=[
         widget("Panel", "research_name", position=(width / 2 - PLAQUE_SIZE[0] / 2, height - 62), size=PLAQUE_SIZE,
                backgroundImage=UI + "title_small.png"),
-        frame("Panel_picture", (116, 116), position=(100, 215), style="paper", children=[
+        frame("Panel_picture", (116, 116), position=(100, 235), style="paper", children=[
             image("research_image", "picture/research/1.png", (58, 58)),
         ]),
-        display_field("level", (fields_x - 20, 262), (290, 36), value="Lv. 0 -> 1", size=26),
-        text(None, "目前效果", (captions_x, 210), size=20, anchor=(0, 0.5)),
-        display_field("currentLevel", (fields_x, 210), EFFECT_AREA, size=18),
-        text(None, "下一級", (captions_x, 165), size=20, anchor=(0, 0.5)),
-        display_field("nextLevel", (fields_x, 165), EFFECT_AREA, size=18),
-        text(None, "研究費用", (captions_x, 118), size=20, anchor=(0, 0.5)),
-        image(None, UI + "icon_coin.png", (fields_x - 80, 118)),
-        digits("AtlasLabel_coin", "0", (fields_x - 50, 118), style="gold", anchor=(0, 0.5)),
-        button("button_ok", "研究", (width / 2, 52)),
+        display_field("level", (fields_x - 20, 282), (290, 36), value="Lv. 0 -> 1", size=26),
+        text(None, "目前效果", (captions_x, 230), size=20, anchor=(0, 0.5)),
+        display_field("currentLevel", (fields_x, 230), EFFECT_AREA, size=18),
+        text(None, "下一級", (captions_x, 185), size=20, anchor=(0, 0.5)),
+        display_field("nextLevel", (fields_x, 185), EFFECT_AREA, size=18),
+        text(None, "研究費用", (captions_x, 138), size=20, anchor=(0, 0.5)),
+        image(None, UI + "icon_coin.png", (fields_x - 80, 138)),
+        digits("AtlasLabel_coin", "0", (fields_x - 50, 138), style="gold", anchor=(0, 0.5)),
+        button("button_ok", "研究", (width / 2, 70)),
         close_button(PROMPT_SIZE),
     ])
 
