@@ -6,9 +6,9 @@ from styles import CENTRE, INK, button, frame, image, layout, root, text, title_
 
 PATH = "studio/UI/GameStory/GameStory.json"
 
-SIZE = (860, 540)
+SIZE = (860, 556)
 CARD_SIZE = (170, 170)
-CARD_Y = 195
+CARD_Y = 211
 
 STORY = ("爺爺把山腳下的小農場留給了你。\n"
          "田地荒了好一陣子，泥土卻依然肥沃，正等著新主人。\n"
@@ -41,8 +41,8 @@ def build():
         image("Image_background", "picture/start/background.png", CENTRE),
         frame("Panel_story", SIZE, children=[
             title_banner("歡迎來到山腳小農場", (centre_x, SIZE[1] - 5)),
-            text("Label_story", STORY, (centre_x, 380), size=24, colour=INK, align="center", area=(760, 0)),
+            text("Label_story", STORY, (centre_x, 396), size=24, colour=INK, align="center", area=(760, 0)),
             *[card(i, *c) for i, c in enumerate(CARDS)],
-            button("Button_sure", "開始耕種", (centre_x, 55)),
+            button("Button_sure", "開始耕種", (centre_x, 71)),
         ]),
     ]))

@@ -7,8 +7,8 @@ from styles import HEADING, INK, button, close_button, choice_card, digits, disp
 
 PATH = "studio/UI/ManureLayer/ManureLayer.json"
 
-SIZE = (760, 450)
-CARD_Y = 240
+SIZE = (760, 464)
+CARD_Y = 254
 CARD_SPACING = 235
 
 # Check box, stock label, name field, description field: in fertiliser order (catalog ids 1, 2, 3).
@@ -37,6 +37,6 @@ def build():
     return layout(root([frame("Panel_manure", SIZE, style="medium", children=[
         title_banner("選擇肥料", (SIZE[0] / 2, SIZE[1] - 5)),
         *cards,
-        button("Button_saw", "施肥種植", (SIZE[0] / 2, 56)),
+        button("Button_saw", "施肥種植", (SIZE[0] / 2, 70)),
         close_button(SIZE),
     ])]), animated="Panel_manure")

@@ -5,19 +5,19 @@ from styles import INK_SOFT, button, close_button, digits, frame, image, layout,
 
 PATH = "studio/UI/ManureShopLayer/ManureShopLayer.json"
 
-SIZE = (620, 400)
-PRICE_Y = 178
+SIZE = (620, 414)
+PRICE_Y = 192
 
 
 def build():
     return layout(root([frame("Panel_manureShop", SIZE, style="medium", children=[
         title_banner("肥料商店", (SIZE[0] / 2, SIZE[1] - 5)),
-        image("Image_manure", "picture/shopManure/small.png", (160, 235)),
-        image("Image_des", "picture/shopManure/smallManureDes.png", (430, 268)),
+        image("Image_manure", "picture/shopManure/small.png", (160, 249)),
+        image("Image_des", "picture/shopManure/smallManureDes.png", (430, 282)),
         text(None, "一包", (352, PRICE_Y), size=24, anchor=(0, 0.5)),
         image(None, "studio/UI/GameTask/farm/task/coin.png", (420, PRICE_Y)),
         digits("AtlasLabel_coin", "0", (442, PRICE_Y), style="gold", anchor=(0, 0.5)),
-        text(None, "身上沒有這種肥料，買一包就立刻種下。", (SIZE[0] / 2, 122), size=20, colour=INK_SOFT),
-        button("Button_buy", "購買並種植", (SIZE[0] / 2, 60)),
+        text(None, "身上沒有這種肥料，買一包就立刻種下。", (SIZE[0] / 2, 136), size=20, colour=INK_SOFT),
+        button("Button_buy", "購買並種植", (SIZE[0] / 2, 72)),
         close_button(SIZE),
     ])]), animated="Panel_manureShop")
