@@ -26,8 +26,8 @@ TITLE_IMAGES = [
 ]
 
 BUTTONS_X = 645
-ACCOUNT_SIZE = (460, 300)
-REGISTER_SIZE = (460, 340)
+ACCOUNT_SIZE = (460, 310)
+REGISTER_SIZE = (460, 360)
 LOAD_BOARD_SIZE = (640, 120)
 LOAD_BOARD_X = 540
 FIELD_WIDTH = 290
@@ -61,11 +61,11 @@ def account_panel():
     field_x = width - 40 - FIELD_WIDTH / 2
     return frame("Panel_AcountLayer", ACCOUNT_SIZE, position=(CENTRE[0], 185), style="medium", visible=False,
                  children=[
-                     text(None, "帳號登入", (width / 2, height - 50), size=28, colour=HEADING),
-                     *labelled_field("帳號", "TextField_Acount", 190, field_x, "請輸入帳號"),
-                     *labelled_field("密碼", "TextField_Password", 125, field_x, "請輸入密碼", password=True),
-                     button("Button_back", "返回", (width / 2 - 100, 50), colour="orange", size="small"),
-                     button("Button_Login", "登入", (width / 2 + 100, 50), size="small"),
+                     text(None, "帳號登入", (width / 2, height - 58), size=28, colour=HEADING),
+                     *labelled_field("帳號", "TextField_Acount", 200, field_x, "請輸入帳號"),
+                     *labelled_field("密碼", "TextField_Password", 135, field_x, "請輸入密碼", password=True),
+                     button("Button_back", "返回", (width / 2 - 100, 64), colour="orange", size="small"),
+                     button("Button_Login", "登入", (width / 2 + 100, 64), size="small"),
                  ])
 
 
@@ -74,14 +74,14 @@ def register_panel():
     field_x = width - 30 - FIELD_WIDTH / 2
     return frame("Panel_RegisterLayer", REGISTER_SIZE, position=(CENTRE[0], 195), style="medium", visible=False,
                  children=[
-                     text(None, "註冊帳號", (width / 2, height - 48), size=28, colour=HEADING),
-                     *labelled_field("帳號", "TextField_register_acount", 232, field_x, "請輸入帳號"),
-                     *labelled_field("密碼", "TextField_register_password", 170, field_x, "請輸入密碼",
+                     text(None, "註冊帳號", (width / 2, height - 58), size=28, colour=HEADING),
+                     *labelled_field("帳號", "TextField_register_acount", 252, field_x, "請輸入帳號"),
+                     *labelled_field("密碼", "TextField_register_password", 190, field_x, "請輸入密碼",
                                      password=True),
-                     *labelled_field("確認密碼", "TextField_register_confirmPassword", 108, field_x,
+                     *labelled_field("確認密碼", "TextField_register_confirmPassword", 128, field_x,
                                      "請再輸入一次", password=True),
-                     button("Button_register_back", "返回", (width / 2 - 100, 45), colour="orange", size="small"),
-                     button("Button_register_sure", "確定", (width / 2 + 100, 45), size="small"),
+                     button("Button_register_back", "返回", (width / 2 - 100, 66), colour="orange", size="small"),
+                     button("Button_register_sure", "確定", (width / 2 + 100, 66), size="small"),
                  ])
 
 
