@@ -25,12 +25,12 @@ def picture_of(name, picture, position, scale):
 def day_card(day, centre):
     width, height = BIG_DAY if day == 7 else SMALL_DAY
     middle = width / 2
-    # The reward sits in the card's lower part, under the day's header; today's rays glow behind it
-    # with their badge below it, and the stamp covers the whole of it.
+    # The reward sits under the day's header; today's rays glow behind it with their badge below it,
+    # clear of the count, and the stamp covers the whole of it.
     return image(f"Image_signin_{day}", f"{UI}signin_day_{day}.png", centre, children=[
-        image("Image_unget", UI + "signin_unget.png", (middle, height / 2 - 5), visible=False),
-        picture_of("Image_award", "picture/award/money.png", (middle, height / 2 + 5), 0.8 if day == 7 else 0.7),
-        digits("AtlasLabel_num", "0", (middle, 20)),
+        image("Image_unget", UI + "signin_unget.png", (middle, height / 2 - 3), visible=False),
+        picture_of("Image_award", "picture/award/money.png", (middle, height / 2 + 9), 0.8 if day == 7 else 0.65),
+        digits("AtlasLabel_num", "0", (middle, 19)),
         image("Image_get", UI + "signin_get.png", (middle, height / 2), visible=False),
     ])
 
