@@ -5,6 +5,7 @@
 // their own, GameDataManage<Family>.cpp.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -242,6 +243,8 @@ public:
     // -- warehouse (GameDataManageWarehouse.cpp)
     // Empties the stock of one item kind and requests it again; the player record is requested in any case.
     void updateWareHouseDynamicData(int itemKind);
+    // The same for several kinds, with one request of the player record.
+    void updateWareHouseDynamicData(std::initializer_list<int> itemKinds);
     // Erases the first seed stock, in key order, of that item whose quantity has reached 0.
     void deleteWareHouseSeedDynamicData(int itemId);
 

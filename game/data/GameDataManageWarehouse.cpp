@@ -4,27 +4,31 @@
 #include "game/data/ItemKind.h"
 #include "game/data/StoreRequestPort.h"
 
-void GameDataManage::updateWareHouseDynamicData(int itemKind) {
+void GameDataManage::updateWareHouseDynamicData(int itemKind) { updateWareHouseDynamicData({itemKind}); }
+
+void GameDataManage::updateWareHouseDynamicData(std::initializer_list<int> itemKinds) {
     StoreRequestPort* link = requestPort();
-    switch (itemKind) {
-        case kItemSeed:
-            tables_.wareHouseSeeds.clear();
-            if (link) link->onHttpWareHouseSeedRequest();
-            break;
-        case kItemOutCome:
-            tables_.wareHouseOutComes.clear();
-            if (link) link->onHttpWareHouseOutComeRequest();
-            break;
-        case kItemFactoryOutCome:
-            tables_.wareHouseFactoryOutComes.clear();
-            if (link) link->onHttpWareHouseFactoryOutComeRequest();
-            break;
-        case kItemConsume:
-            tables_.wareHouseConsumes.clear();
-            if (link) link->onHttpWareHouseConsumeRequest();
-            break;
-        default:
-            break;
+    for (int itemKind : itemKinds) {
+        switch (itemKind) {
+            case kItemSeed:
+                tables_.wareHouseSeeds.clear();
+                if (link) link->onHttpWareHouseSeedRequest();
+                break;
+            case kItemOutCome:
+                tables_.wareHouseOutComes.clear();
+                if (link) link->onHttpWareHouseOutComeRequest();
+                break;
+            case kItemFactoryOutCome:
+                tables_.wareHouseFactoryOutComes.clear();
+                if (link) link->onHttpWareHouseFactoryOutComeRequest();
+                break;
+            case kItemConsume:
+                tables_.wareHouseConsumes.clear();
+                if (link) link->onHttpWareHouseConsumeRequest();
+                break;
+            default:
+                break;
+        }
     }
     if (link) link->onHttpUserInfoRequest();
 }

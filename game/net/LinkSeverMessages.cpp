@@ -159,11 +159,12 @@ void LinkSever::onHttpPromotionCodeRequest(const std::string& code) {
             sessionFields().playerText("code", code).field("pky", accessKey()));
 }
 
-// What a code grants arrives with the player record and the message list.
+// What a code grants arrives with the player record, the stock of the kinds a code can give and the
+// message list.
 void LinkSever::onHttpPromotionCodeResponse(const ServerReply& reply) {
     const rapidjson::Value* data = reply.data();
     if (!data) return;
     if (json::textMember(*data, "type") != kSilentPromotionType) showAlert(AlertMessage, kExchangeDone, 0);
-    onHttpUserInfoRequest();
+    store()->updateWareHouseDynamicData({kItemSeed, kItemOutCome, kItemConsume});
     onHttpMessageExchangeRequestNoStartLayer();
 }

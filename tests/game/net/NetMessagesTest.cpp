@@ -147,18 +147,20 @@ TEST_F(NetTest, AnExchangeOrACodeAskedForAgainBeforeItsAnswerIsNotSentTwice) {
     }
 }
 
-TEST_F(NetTest, APromotionCodeIsConfirmedUnlessItIsTheWelcomeCodeAndRefreshesThePlayerAndMessages) {
+TEST_F(NetTest, APromotionCodeIsConfirmedUnlessItIsTheWelcomeCodeAndRefreshesTheStockPlayerAndMessages) {
     filePlayer();
+    const Strings granted{"Crops/getwarehouseList_s", "Crops/getwarehouseList_s", "Crops/getwarehouseList_s",
+                          "User/view_s", "Message/get_exchange_message_s"};
     struct Case {
         const char* row;
         std::string reply;
         Strings alerts;
         Strings then;
     } cases[] = {
-        {"a gift", success(R"({"type":"gift"})"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
-        {"the welcome code", success(R"({"type":"OPRP_YYGJRVI"})"), {}, {"User/view_s", "Message/get_exchange_message_s"}},
-        {"no type", success("{}"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
-        {"a null type", success(R"({"type":null})"), {"兌換成功"}, {"User/view_s", "Message/get_exchange_message_s"}},
+        {"a gift", success(R"({"type":"gift"})"), {"兌換成功"}, granted},
+        {"the welcome code", success(R"({"type":"OPRP_YYGJRVI"})"), {}, granted},
+        {"no type", success("{}"), {"兌換成功"}, granted},
+        {"a null type", success(R"({"type":null})"), {"兌換成功"}, granted},
         {"no data", successWithoutData(), {}, {}},
         {"a used code", refusal(1, "推廣碼錯誤或已被使用"), {"推廣碼錯誤或已被使用"}, {"User/view_s"}},
     };
