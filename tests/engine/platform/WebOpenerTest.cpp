@@ -64,16 +64,20 @@ TEST(WebOpenerTest, TheProgramStartsWithoutAShellAndOpenReturnsAtOnce) {
     TempFolder tmp;
     const std::string script = tmp / "fake-browser";
     const std::string record = tmp / "arguments";
-    // Waits a second before it records, so open() returning first shows that nobody waits for the browser.
-    std::ofstream(script) << "#!/bin/sh\nsleep 1\nprintf '%s|%s' \"$#\" \"$1\" > '" << record << ".part'\nmv '"
-                          << record << ".part' '" << record << "'\n";
+    const std::string go = tmp / "go";
+    // The browser records its arguments only once the test lets it (or after 20 s), so open()
+    // returning first shows that nobody waits for the browser, however slow the machine.
+    std::ofstream(script) << "#!/bin/sh\nfor i in $(seq 2000); do [ -e '" << go << "' ] && break; sleep 0.01; done\n"
+                          << "printf '%s|%s' \"$#\" \"$1\" > '" << record << ".part'\nmv '" << record << ".part' '"
+                          << record << "'\n";
     ::chmod(script.c_str(), 0755);
     const std::string url = "https://example.com/?a=1;touch " + tmp.path() + "/pwned&b=$(id)";
 
     WebOpener opener(script);
     ASSERT_TRUE(opener.open(url));
     EXPECT_FALSE(std::filesystem::exists(record));
-    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+    std::ofstream{go};
+    for (int i = 0; i < 400 && !std::filesystem::exists(record); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::ifstream in(record);
