@@ -13,6 +13,7 @@
 
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RefusingPort.h"
 #include "engine/platform/CurlHttpClient.h"
 
 using engine::CurlHttpClient;
@@ -47,19 +48,6 @@ private:
     int fd_ = -1;
     int port_ = 0;
 };
-
-// A loopback port with nobody listening.
-std::string closedPortUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/closed";
-}
 
 struct Received {
     std::vector<HttpResponse> responses;
@@ -184,7 +172,8 @@ TEST(CurlHttpClientTest, OnlyA2xxStatusCountsAsSucceededAndTheBodyIsAlwaysGiven)
 TEST(CurlHttpClientTest, ARefusedConnectionIsAFailedTransfer) {
     LogCapture log;
     CurlHttpClient client;
-    HttpResponse response = exchange(client, closedPortUrl(), "password=secret-digest");
+    RefusingPort refusing;
+    HttpResponse response = exchange(client, refusing.url("/closed"), "password=secret-digest");
     EXPECT_FALSE(response.succeeded);
     EXPECT_EQ(response.statusCode, 0);
     EXPECT_FALSE(response.error.empty());
