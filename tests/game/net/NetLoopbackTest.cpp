@@ -2,11 +2,8 @@
 // and its form body arrive byte for byte, replies complete on the main thread, and a refused
 // connection or a reply that never comes ends as the network-error alert.
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/NetFixture.h"
+#include "support/RefusingPort.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/HttpClient.h"
 
@@ -22,25 +20,14 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+constexpr double kPatience = 30;  // seconds a reply that comes may take on a loaded machine
+
 struct Received {
     std::string method;
     std::string path;
     std::string contentType;
     std::string body;
 };
-
-// A port on which nothing listens: bound once, then closed.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 }  // namespace
 
@@ -62,7 +49,7 @@ protected:
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         serving_ = std::thread([this] { server_.listen_after_bind(); });
-        engine::HttpClient::setInstance(&curl_);
+        useClientTimingOutAfter(kPatience);
         useApiAt(port_);
     }
 
@@ -82,10 +69,18 @@ protected:
         link().initData();
     }
 
+    // A client whose transfers fail after `seconds`: a reply that should come gets the whole
+    // patience of a loaded machine, one that never comes a short wait.
+    void useClientTimingOutAfter(double seconds) {
+        curl_ = std::make_unique<engine::CurlHttpClient>(
+            engine::CurlHttpOptions{engine::CurlHttpOptions::DeliveryOrder::Send, seconds, seconds});
+        engine::HttpClient::setInstance(curl_.get());
+    }
+
     // Waits for every transfer (real time) and delivers the replies on this thread.
     void deliverAll() {
-        ASSERT_TRUE(curl_.waitForAll(10));
-        curl_.deliverCompleted();
+        ASSERT_TRUE(curl_->waitForAll(kPatience + 5));
+        curl_->deliverCompleted();
     }
 
     std::vector<Received> received() {
@@ -96,7 +91,7 @@ protected:
     std::string replyBody_;
 
 private:
-    engine::CurlHttpClient curl_{engine::CurlHttpOptions{engine::CurlHttpOptions::DeliveryOrder::Send, 2, 1}};
+    std::unique_ptr<engine::CurlHttpClient> curl_;
     httplib::Server server_;
     std::thread serving_;
     int port_ = 0;
@@ -129,7 +124,8 @@ TEST_F(NetLoopbackTest, ALoginIsPostedAsAFormAndItsReplyCompletesOnTheMainThread
 
 TEST_F(NetLoopbackTest, ARefusedConnectionEndsAsTheNetworkErrorAlert) {
     filePlayer();
-    useApiAt(closedPort());
+    RefusingPort refusing;
+    useApiAt(refusing.port());
     link().onHttpLandDynamicRequest();
     deliverAll();
 
@@ -139,6 +135,7 @@ TEST_F(NetLoopbackTest, ARefusedConnectionEndsAsTheNetworkErrorAlert) {
 }
 
 TEST_F(NetLoopbackTest, AReplyThatNeverComesEndsAsTheNetworkErrorAndLiftsTheWaitOverlay) {
+    useClientTimingOutAfter(1);
     filePlayer();
     link().onHttpAcceptTaskRequest();
     EXPECT_TRUE(waitOverlayShown());
